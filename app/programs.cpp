@@ -1,0 +1,25 @@
+#include "app/programs.h"
+
+#include "areas/area1/area1.h"
+#include "areas/area2/area2.h"
+#include "engine/screen/screen_helpers.h"
+#include "launcher/launcher.h"
+#include "platform/machine.h"
+
+namespace gf {
+
+ProgramRegistry GameRegistry() {
+  ProgramRegistry r;
+  r.Add(kLauncherName, MakeLauncher);
+  r.Add("gfar1.dat", MakeArea1);
+  r.Add("gfar2.dat", MakeArea2);
+  return r;
+}
+
+void ShowUnknownProgram(Machine& m, const std::string& text) {
+  m.Colour(15, 0);
+  m.Cls();
+  ShowMessage(m, text);
+}
+
+}  // namespace gf

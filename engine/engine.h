@@ -1,0 +1,73 @@
+#pragma once
+// An area program's copy of the adventure engine: its module data (the
+// command words, the engine switches, the last battle's outcome, the random
+// source) and the routines that read and answer commands.
+#include <string>
+#include <string_view>
+
+#include "engine/words.h"
+#include "platform/machine.h"
+#include "platform/random.h"
+#include "state/game_state.h"
+
+namespace gf {
+
+// Set by a room while the player is in it, so the engine leaves a command
+// to the room.
+struct EngineSwitches {
+  float UmbrellaWorks = 0;  // 1: opening the umbrella is the room's business
+  float DropAllowed = 0;    // 1: "drop" is not refused
+  float ShopGerbils = 0;    // 1: the word "gerbil" means the room's own gerbils
+};
+
+// An opponent and the fight's figures, as rooms and events start it.
+struct BattleSetup {
+  std::string name;
+  float playerHealth = 0;
+  float opponentHealth = 0;
+  float effect = 0;
+  float opening = 0;
+  float damage = 0;
+  float escape = 0;
+};
+
+class Engine {
+ public:
+  // `stem` is the running area's own name for the menu command ("gfar1").
+  Engine(Machine& machine, GameState& state, std::string stem, Random random);
+
+  Machine& m;
+  GameState& s;
+  const std::string stem;
+  Random rng;
+  Words words;
+  EngineSwitches switches;
+  float BattleOutcome = 0;  // 0 the opponent was beaten, 1 the player fled
+
+  // Reads one command: the command window, the line, the split, the
+  // first-word commands, the noise pass and the word pass. Returns with the
+  // words for the room, or with the handled marker in entry 1. Does not
+  // return when the command hands over or kills the player.
+  void ReadCommand();
+
+  // One message box; waits for a key.
+  void Say(std::string_view text);
+
+  // The parrot's remark for a turn, when it makes one. True when it spoke.
+  bool ParrotChatter();
+
+  // The turn-based fight. Returns after a win (BattleOutcome 0) or a
+  // flight (1); does not return when the player dies.
+  void RunBattle(const BattleSetup& fight);
+
+  // Stages of ReadCommand. Each returns true when the engine answered the
+  // command itself (entry 1 then holds the handled marker).
+  bool FirstWordCommands();
+  void NoisePass();
+  bool WordPass();
+
+  // The hidden test mode's echo of every word and its length.
+  void EchoWords();
+};
+
+}  // namespace gf

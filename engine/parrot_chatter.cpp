@@ -1,0 +1,34 @@
+#include <array>
+#include <string_view>
+#include <vector>
+
+#include "engine/engine.h"
+
+namespace gf {
+
+namespace {
+// Each remark is one or two message boxes.
+const std::array<std::vector<std::string_view>, 10> kChatter = {{
+    {"`Your mama's so fat she shows up on radar!  SQUAWK!' says Spiffy."},
+    {"`People who play text adventures are geeks!  SQUAWK!' says Spiffy."},
+    {"Spiffy flies into your face and screeches at you.", "`SQUAWK!  SQUAWK!  SQUAWK!'"},
+    {"`Your tapes are all polka and disco!  Loser!  SQUAWK!' says Spiffy."},
+    {"Spiffy takes a dump on your head.", "`Poop head!' he observes."},
+    {"`Polly wants a cracker?  Polly wants a BEER, you cheapskate!  SQUAWK!'"},
+    {"`Booger-brain!  Booger-brain!  SQUAWK!' says Spiffy."},
+    {"`I'm Spiffy the parrot!  I'm Spiffy the parrot!  You suck!' says Spiffy."},
+    {"Spiffy recites the transcript of an entire episode of a talk-radio show.",
+     "`SQUAWK!  SQUAWK!' he adds."},
+    {"Spiffy perches on your head.", "`Are you happy with your current long distance phone company?  SQUAWK!'"},
+}};
+}  // namespace
+
+bool Engine::ParrotChatter() {
+  if (s.Parrot != 1) return false;
+  if (static_cast<int>(rng.Next() * 20) != 2) return false;
+  const int item = static_cast<int>(rng.Next() * 10);
+  for (std::string_view line : kChatter[item]) Say(line);
+  return true;
+}
+
+}  // namespace gf

@@ -1,0 +1,65 @@
+#include "platform/headless/headless_front_end.h"
+
+namespace gf {
+
+HeadlessFrontEnd& HeadlessFrontEnd::Type(std::string_view text) {
+  for (char c : text) Press(Key(1, c));
+  return *this;
+}
+
+HeadlessFrontEnd& HeadlessFrontEnd::TypeAhead(std::string_view text) {
+  for (char c : text) Press(Key(1, c), Arrival::WithPrevious);
+  return *this;
+}
+
+HeadlessFrontEnd& HeadlessFrontEnd::Press(const Key& key, Arrival arrival, double at) {
+  script_.push_back({key, arrival, at});
+  return *this;
+}
+
+void HeadlessFrontEnd::Present(const TextScreen& screen) {
+  ++presents_;
+  last_ = screen;
+}
+
+std::optional<double> HeadlessFrontEnd::ArrivalTime(bool waiting) const {
+  const Scripted& s = script_.front();
+  switch (s.arrival) {
+    case Arrival::OnWait:
+      if (waiting) return now_;
+      return std::nullopt;
+    case Arrival::WithPrevious:
+      return lastArrival_;
+    case Arrival::AtTime:
+      return s.at;
+  }
+  return std::nullopt;
+}
+
+std::optional<Key> HeadlessFrontEnd::NextKey(std::optional<double> timeoutSeconds) {
+  const bool waiting = !timeoutSeconds || *timeoutSeconds > 0;
+  if (waiting) waitScreens_.push_back(last_);
+  if (script_.empty()) {
+    if (!timeoutSeconds) throw ScriptEnded{};
+    now_ += *timeoutSeconds;
+    return std::nullopt;
+  }
+  std::optional<double> at = ArrivalTime(waiting);
+  if (!at && !waiting) return std::nullopt;
+  const double deadline = timeoutSeconds ? now_ + *timeoutSeconds : 1e300;
+  if (at && *at <= now_) {
+    // already typed
+  } else if (at && *at <= deadline) {
+    now_ = *at;
+  } else {
+    if (!timeoutSeconds) throw ScriptEnded{};  // nothing will ever come
+    now_ = deadline;
+    return std::nullopt;
+  }
+  Key k = script_.front().key;
+  lastArrival_ = now_;
+  script_.pop_front();
+  return k;
+}
+
+}  // namespace gf

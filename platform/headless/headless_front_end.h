@@ -1,0 +1,68 @@
+#pragma once
+// A scripted front end for tests and tools: keys come from a script, each
+// arriving at a moment of a virtual clock; sleeping only moves that clock.
+// When the game waits for a key and the script has run out, the run ends
+// with ScriptEnded, which the test catches to inspect the final state.
+#include <deque>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/front_end.h"
+
+namespace gf {
+
+struct ScriptEnded {};
+
+class HeadlessFrontEnd : public FrontEnd {
+ public:
+  enum class Arrival {
+    OnWait,        // typed when the game next waits for a key
+    WithPrevious,  // typed right after the previous key (type-ahead)
+    AtTime,        // typed at a given virtual time
+  };
+
+  // Each character is one key, typed when the game waits for it.
+  HeadlessFrontEnd& Type(std::string_view text);
+  // Each character is one key, typed straight after the previous key,
+  // while the game may still be busy: it waits in the keyboard buffer.
+  HeadlessFrontEnd& TypeAhead(std::string_view text);
+  // One key (a character or an extended key).
+  HeadlessFrontEnd& Press(const Key& key, Arrival arrival = Arrival::OnWait, double at = 0);
+  // Types a line and Enter.
+  HeadlessFrontEnd& Line(std::string_view text) { return Type(text).Press("\r"); }
+
+  bool ScriptDone() const { return script_.empty(); }
+  std::size_t KeysLeft() const { return script_.size(); }
+
+  void Present(const TextScreen& screen) override;
+  std::optional<Key> NextKey(std::optional<double> timeoutSeconds) override;
+  void Sleep(double seconds) override { now_ += seconds; }
+  double Now() override { return now_; }
+
+  double VirtualTime() const { return now_; }
+  int Presents() const { return presents_; }
+  // The screen as it stood each time the game waited for a key, in order:
+  // what the player saw when asked for a key.
+  const std::vector<TextScreen>& WaitScreens() const { return waitScreens_; }
+  const TextScreen& LastScreen() const { return last_; }
+
+ private:
+  struct Scripted {
+    Key key;
+    Arrival arrival;
+    double at;
+  };
+  // When the front key has arrived (or arrives while waiting), its time.
+  std::optional<double> ArrivalTime(bool waiting) const;
+
+  std::deque<Scripted> script_;
+  std::vector<TextScreen> waitScreens_;
+  TextScreen last_;
+  double now_ = 12 * 3600.0;  // noon
+  double lastArrival_ = 12 * 3600.0;
+  int presents_ = 0;
+};
+
+}  // namespace gf

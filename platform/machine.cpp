@@ -1,0 +1,210 @@
+#include "platform/machine.h"
+
+#include <cstdlib>
+#include <string>
+
+namespace gf {
+
+MachineOptions MachineOptions::FromEnvironment() {
+  MachineOptions o;
+  if (const char* wipe = std::getenv("GFHIKE_WIPE"); wipe && std::string(wipe) == "0") o.pacing = false;
+  if (const char* seed = std::getenv("GFHIKE_SEED"); seed && *seed) {
+    char* end = nullptr;
+    unsigned long v = std::strtoul(seed, &end, 10);
+    if (end && *end == '\0') o.seed = static_cast<std::uint32_t>(v);
+  }
+  return o;
+}
+
+Machine::Machine(FrontEnd& front, MachineOptions options) : front_(front), options_(options) {}
+
+void Machine::Print(std::string_view text, bool newline) {
+  screen_.Print(text, newline);
+  PaceDrawing();
+}
+
+void Machine::PaceDrawing() {
+  if (!options_.pacing) return;
+  if (screen_.Writes() - pacedAt_ < static_cast<std::uint64_t>(kPaceCells)) return;
+  pacedAt_ = screen_.Writes();
+  Present();
+  front_.Sleep(kPaceSeconds);
+}
+
+void Machine::ShowKeyLine(bool shown) { screen_.SetKeyLine(shown, fkeys_); }
+
+void Machine::Present() {
+  if (screen_.Version() == presentedVersion_) return;
+  presentedVersion_ = screen_.Version();
+  front_.Present(screen_);
+}
+
+void Machine::SetFunctionKey(int n, std::string text) {
+  if (n < 1 || n > 10) return;
+  fkeys_[n - 1] = std::move(text);
+  if (screen_.KeyLineShown()) screen_.SetKeyLine(true, fkeys_);
+}
+
+void Machine::Pull(std::optional<double> timeout) {
+  if (auto k = front_.NextKey(timeout)) buffer_.push_back(*k);
+}
+
+// A function key with an assigned text becomes that text, one key per
+// character, at the moment it is read (as BASIC's KEY did).
+void Machine::ExpandFunctionKey() {
+  while (!buffer_.empty()) {
+    int n = FunctionKeyNumber(buffer_.front());
+    if (n == 0 || fkeys_[n - 1].empty()) return;
+    buffer_.pop_front();
+    const std::string& text = fkeys_[n - 1];
+    for (auto it = text.rbegin(); it != text.rend(); ++it) buffer_.push_front(Key(1, *it));
+  }
+}
+
+Key Machine::Take() {
+  ExpandFunctionKey();
+  Key k = buffer_.front();
+  buffer_.pop_front();
+  return k;
+}
+
+Key Machine::InKey() {
+  Present();
+  if (buffer_.empty()) Pull(0.0);
+  ExpandFunctionKey();
+  if (buffer_.empty()) return "";
+  return Take();
+}
+
+Key Machine::WaitKey() {
+  Present();
+  ExpandFunctionKey();
+  while (buffer_.empty()) {
+    Pull(std::nullopt);
+    ExpandFunctionKey();
+  }
+  return Take();
+}
+
+Key Machine::PeekKey() {
+  Present();
+  ExpandFunctionKey();
+  while (buffer_.empty()) {
+    Pull(std::nullopt);
+    ExpandFunctionKey();
+  }
+  return buffer_.front();
+}
+
+void Machine::DiscardKeys(int n) {
+  for (int i = 0; i < n; ++i) {
+    if (buffer_.empty()) Pull(0.0);
+    ExpandFunctionKey();
+    if (buffer_.empty()) return;
+    buffer_.pop_front();
+  }
+}
+
+std::optional<Key> Machine::WaitKeyFor(double seconds) {
+  Present();
+  ExpandFunctionKey();
+  if (buffer_.empty()) Pull(seconds);
+  ExpandFunctionKey();
+  if (buffer_.empty()) return std::nullopt;
+  return Take();
+}
+
+void Machine::Sleep(double seconds) {
+  Present();
+  front_.Sleep(seconds);
+}
+
+Random Machine::NewRandom() {
+  if (options_.seed) return Random(*options_.seed);
+  return Random(static_cast<std::uint32_t>(front_.Now() * 1000.0));
+}
+
+namespace {
+bool Printable(const Key& k) {
+  if (k.size() != 1) return false;
+  auto c = static_cast<unsigned char>(k[0]);
+  return (c >= 32 && c < 127) || c >= 128;
+}
+}  // namespace
+
+std::string Machine::ReadLine(std::string_view prompt, int maxLength) {
+  Print(prompt);
+  const int row = screen_.Row();
+  const int startCol = screen_.Col();
+  const int room = kScreenCols - startCol;  // keep the line on its row
+  const int limit = maxLength > 0 && maxLength < room ? maxLength : room;
+  const int fg = screen_.Fg(), bg = screen_.Bg();
+
+  std::string line;
+  std::size_t pos = 0;
+  std::size_t shown = 0;  // characters on screen, to blank what was deleted
+  std::size_t recall = history_.size();
+  std::string draft;
+
+  auto redraw = [&] {
+    screen_.Colour(fg, bg);
+    screen_.Locate(row, startCol);
+    std::string text = line;
+    if (shown > line.size()) text.append(shown - line.size(), ' ');
+    screen_.Print(text);
+    shown = line.size();
+    screen_.Locate(row, startCol + static_cast<int>(pos));
+  };
+
+  front_.SetCursorVisible(true);
+  screen_.Locate(row, startCol);
+  for (;;) {
+    Key k = WaitKey();
+    if (k == keys::kEnter) break;
+    if (Printable(k)) {
+      if (static_cast<int>(line.size()) < limit) {
+        line.insert(pos, k);
+        ++pos;
+      }
+    } else if (k == keys::kBackspace || k == "\x7f") {
+      if (pos > 0) line.erase(--pos, 1);
+    } else if (k == keys::kDel) {
+      if (pos < line.size()) line.erase(pos, 1);
+    } else if (k == keys::kLeft) {
+      if (pos > 0) --pos;
+    } else if (k == keys::kRight) {
+      if (pos < line.size()) ++pos;
+    } else if (k == keys::kHome) {
+      pos = 0;
+    } else if (k == keys::kEnd) {
+      pos = line.size();
+    } else if (k == keys::kEsc) {
+      line.clear();
+      pos = 0;
+    } else if (k == keys::kUp) {
+      if (recall > 0) {
+        if (recall == history_.size()) draft = line;
+        line = history_[--recall];
+        pos = line.size();
+      }
+    } else if (k == keys::kDown) {
+      if (recall < history_.size()) {
+        ++recall;
+        line = recall == history_.size() ? draft : history_[recall];
+        pos = line.size();
+      }
+    } else {
+      continue;  // other keys do nothing on a line
+    }
+    if (static_cast<int>(line.size()) > limit) line.resize(limit);
+    if (pos > line.size()) pos = line.size();
+    redraw();
+  }
+  front_.SetCursorVisible(false);
+  if (!line.empty() && (history_.empty() || history_.back() != line)) history_.push_back(line);
+  // Leave the cursor after the line, as BASIC's LINE INPUT did.
+  screen_.Locate(row, startCol + static_cast<int>(line.size()));
+  return line;
+}
+
+}  // namespace gf

@@ -1,0 +1,100 @@
+#pragma once
+// The DOS-class PC as the game programs see it: the text screen, the
+// keyboard with its function-key assignment, the line editor, the clock and
+// a random source per program start. It lives as long as the process, so a
+// hand-over between programs keeps the screen, type-ahead and F-keys.
+#include <array>
+#include <deque>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/front_end.h"
+#include "platform/keys.h"
+#include "platform/random.h"
+#include "platform/text_screen.h"
+
+namespace gf {
+
+// The original counted empty loops for its short pauses; one unit of those
+// loops is this many seconds, so the pace is the same on every machine.
+inline constexpr double kSecondsPerLoopUnit = 0.001;
+
+// Drawing pace: the title backdrop (about 2,000 cells) takes about 0.15 s,
+// so its left-to-right wipe can be seen.
+inline constexpr int kPaceCells = 80;
+inline constexpr double kPaceSeconds = 0.15 * kPaceCells / 2080.0;
+
+struct MachineOptions {
+  bool pacing = true;                  // GFHIKE_WIPE=0 turns it off
+  std::optional<std::uint32_t> seed;   // GFHIKE_SEED fixes it
+  // Reads GFHIKE_WIPE and GFHIKE_SEED.
+  static MachineOptions FromEnvironment();
+};
+
+class Machine {
+ public:
+  explicit Machine(FrontEnd& front, MachineOptions options = {});
+
+  // --- text screen -------------------------------------------------------
+  void Locate(int row, int col) { screen_.Locate(row, col); }
+  void Colour(int fg) { screen_.Colour(fg); }
+  void Colour(int fg, int bg) { screen_.Colour(fg, bg); }
+  void Print(std::string_view text, bool newline = false);
+  void PrintAt(int row, int col, std::string_view text) {
+    Locate(row, col);
+    Print(text);
+  }
+  void Cls() { screen_.Cls(); }
+  void ShowKeyLine(bool shown);
+  const TextScreen& Screen() const { return screen_; }
+
+  // --- keyboard ----------------------------------------------------------
+  Key InKey();                 // one key without waiting; "" when none
+  Key WaitKey();               // waits and consumes
+  Key PeekKey();               // waits and leaves the key in the buffer
+  void DiscardKeys(int n);     // drops up to n keys that are already there
+  std::optional<Key> WaitKeyFor(double seconds);  // consumes, or nullopt on timeout
+
+  // --- function keys -----------------------------------------------------
+  void SetFunctionKey(int n, std::string text);  // n = 1..10
+  const std::string& FunctionKey(int n) const { return fkeys_[n - 1]; }
+
+  // --- line editor -------------------------------------------------------
+  // Prints the prompt at the cursor and reads one line after it, in the
+  // current colour. Enter ends it (the line comes back without it).
+  // Left/Right/Home/End/Del edit inside the line and Up/Down recall
+  // earlier lines. `maxLength` 0: up to the end of the screen row.
+  std::string ReadLine(std::string_view prompt, int maxLength = 0);
+
+  // --- clock -------------------------------------------------------------
+  void Sleep(double seconds);
+  void Delay(double loopUnits) { Sleep(loopUnits * kSecondsPerLoopUnit); }
+  double TimeOfDay() { return front_.Now(); }
+
+  // A new random source for a program start: the fixed seed when one is
+  // set, otherwise the time of day.
+  Random NewRandom();
+
+  // Makes everything drawn so far visible (waits do this by themselves).
+  void Present();
+  bool Pacing() const { return options_.pacing; }
+
+ private:
+  void PaceDrawing();
+  void Pull(std::optional<double> timeout);
+  void ExpandFunctionKey();
+  Key Take();
+
+  FrontEnd& front_;
+  MachineOptions options_;
+  TextScreen screen_;
+  std::deque<Key> buffer_;
+  std::array<std::string, 10> fkeys_{};
+  std::vector<std::string> history_;
+  std::uint64_t pacedAt_ = 0;
+  std::uint64_t presentedVersion_ = ~0ull;
+};
+
+}  // namespace gf

@@ -1,0 +1,69 @@
+#include "tests/testkit/screen_test.h"
+
+#include "platform/cp437.h"
+#include "state/runner.h"
+
+namespace gf::test {
+
+std::optional<std::string> MessageBoxText(const TextScreen& screen) {
+  for (int left = 1; left <= kScreenCols; ++left) {
+    const Cell& corner = screen.At(10, left);
+    if (corner.ch != 213 || corner.bg != 2) continue;
+    if (screen.At(12, left).ch != 179 || screen.At(14, left).ch != 212) continue;
+    for (int right = left + 1; right <= kScreenCols; ++right) {
+      const Cell& c = screen.At(10, right);
+      if (c.ch == 184 && c.bg == 2) return screen.TextAt(12, left + 2, right - left - 4);
+    }
+  }
+  return std::nullopt;
+}
+
+std::string Headless::RunProgram(Program& program) {
+  try {
+    program.Run();
+    return "(end)";
+  } catch (const HandOver& h) {
+    return h.target;
+  } catch (const EndGame&) {
+    return "(end)";
+  } catch (const ScriptEnded&) {
+    return "";
+  }
+}
+
+std::string Headless::RunProgram(const std::string& name) {
+  ProgramRegistry registry = GameRegistry();
+  const ProgramFactory* f = registry.Find(name);
+  if (!f) return "(unknown)";
+  std::unique_ptr<Program> p = (*f)(machine, state);
+  return RunProgram(*p);
+}
+
+std::vector<std::string> Headless::RunGame(const std::string& first) {
+  ProgramRegistry registry = GameRegistry();
+  Runner runner(machine, registry, ShowUnknownProgram);
+  try {
+    runner.Run(first, state);
+  } catch (const ScriptEnded&) {
+  }
+  return runner.Started();
+}
+
+std::vector<std::string> Headless::Messages() const {
+  std::vector<std::string> out;
+  std::uint64_t lastVersion = ~0ull;
+  for (const TextScreen& s : keys.WaitScreens()) {
+    if (s.Version() == lastVersion) continue;
+    lastVersion = s.Version();
+    if (auto text = MessageBoxText(s)) out.push_back(*text);
+  }
+  return out;
+}
+
+std::string Headless::RowAscii(int row) const {
+  std::string out;
+  for (int c = 1; c <= kScreenCols; ++c) out.push_back(Cp437ToAscii(At(row, c).ch));
+  return out;
+}
+
+}  // namespace gf::test
