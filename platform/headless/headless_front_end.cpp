@@ -13,7 +13,12 @@ HeadlessFrontEnd& HeadlessFrontEnd::TypeAhead(std::string_view text) {
 }
 
 HeadlessFrontEnd& HeadlessFrontEnd::Press(const Key& key, Arrival arrival, double at) {
-  script_.push_back({key, arrival, at});
+  script_.push_back({key, arrival, at, std::exchange(pending_, {})});
+  return *this;
+}
+
+HeadlessFrontEnd& HeadlessFrontEnd::Then(std::function<void()> check) {
+  pending_.push_back(std::move(check));
   return *this;
 }
 
@@ -56,10 +61,11 @@ std::optional<Key> HeadlessFrontEnd::NextKey(std::optional<double> timeoutSecond
     now_ = deadline;
     return std::nullopt;
   }
-  Key k = script_.front().key;
-  lastArrival_ = now_;
+  Scripted next = std::move(script_.front());
   script_.pop_front();
-  return k;
+  lastArrival_ = now_;
+  for (auto& check : next.before) check();
+  return next.key;
 }
 
 }  // namespace gf

@@ -4,6 +4,8 @@
 // When the game waits for a key and the script has run out, the run ends
 // with ScriptEnded, which the test catches to inspect the final state.
 #include <deque>
+#include <functional>
+#include <utility>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -33,6 +35,12 @@ class HeadlessFrontEnd : public FrontEnd {
   // Types a line and Enter.
   HeadlessFrontEnd& Line(std::string_view text) { return Type(text).Press("\r"); }
 
+  // Runs `check` just before the next key of the script is handed to the
+  // game, i.e. when the game asks for that key (tests look at the state then).
+  HeadlessFrontEnd& Then(std::function<void()> check);
+  // Checks attached after the last key; the test runs them at the end.
+  std::vector<std::function<void()>> TakePendingChecks() { return std::exchange(pending_, {}); }
+
   bool ScriptDone() const { return script_.empty(); }
   std::size_t KeysLeft() const { return script_.size(); }
 
@@ -53,11 +61,13 @@ class HeadlessFrontEnd : public FrontEnd {
     Key key;
     Arrival arrival;
     double at;
+    std::vector<std::function<void()>> before;
   };
   // When the front key has arrived (or arrives while waiting), its time.
   std::optional<double> ArrivalTime(bool waiting) const;
 
   std::deque<Scripted> script_;
+  std::vector<std::function<void()>> pending_;
   std::vector<TextScreen> waitScreens_;
   TextScreen last_;
   double now_ = 12 * 3600.0;  // noon

@@ -1,0 +1,164 @@
+#include "tests/testkit/play_script.h"
+
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <variant>
+
+#include "platform/keys.h"
+#include "state/number_form.h"
+#include "tests/testkit/screen_test.h"
+
+namespace gf::test {
+
+namespace {
+
+std::string Trim(const std::string& s) {
+  auto a = s.find_first_not_of(" \t\r");
+  if (a == std::string::npos) return "";
+  auto b = s.find_last_not_of(" \t\r");
+  return s.substr(a, b - a + 1);
+}
+
+// Field=value pairs; a value may be "quoted" to hold blanks.
+std::vector<std::pair<std::string, std::string>> ParseAssignments(const std::string& text) {
+  std::vector<std::pair<std::string, std::string>> out;
+  std::size_t p = 0;
+  while (p < text.size()) {
+    while (p < text.size() && text[p] == ' ') ++p;
+    if (p >= text.size()) break;
+    auto eq = text.find('=', p);
+    if (eq == std::string::npos) break;
+    std::string name = text.substr(p, eq - p);
+    p = eq + 1;
+    std::string value;
+    if (p < text.size() && text[p] == '"') {
+      auto close = text.find('"', p + 1);
+      value = text.substr(p + 1, close - p - 1);
+      p = close == std::string::npos ? text.size() : close + 1;
+    } else {
+      auto sp = text.find(' ', p);
+      value = text.substr(p, sp == std::string::npos ? std::string::npos : sp - p);
+      p = sp == std::string::npos ? text.size() : sp;
+    }
+    out.emplace_back(name, value);
+  }
+  return out;
+}
+
+const GameStateField* FindField(const std::string& name) {
+  for (const auto& f : kGameStateFields)
+    if (name == f.name) return &f;
+  return nullptr;
+}
+
+std::string FieldText(const GameState& s, const GameStateField& f) {
+  if (auto num = std::get_if<float GameState::*>(&f.member)) return NumberText(s.**num).substr((s.**num) < 0 ? 0 : 1);
+  return s.*std::get<std::string GameState::*>(f.member);
+}
+
+bool Assign(GameState& s, const std::string& name, const std::string& value) {
+  const GameStateField* f = FindField(name);
+  if (!f) return false;
+  if (auto num = std::get_if<float GameState::*>(&f->member)) s.**num = std::stof(value);
+  else s.*std::get<std::string GameState::*>(f->member) = value;
+  return true;
+}
+
+Key NamedKey(const std::string& name) {
+  static const std::map<std::string, Key> kNamed = {
+      {"Enter", keys::kEnter}, {"Esc", keys::kEsc},   {"Space", " "},          {"Up", keys::kUp},
+      {"Down", keys::kDown},   {"Left", keys::kLeft}, {"Right", keys::kRight}, {"Backspace", keys::kBackspace},
+      {"Home", keys::kHome},   {"End", keys::kEnd},   {"Del", keys::kDel},
+  };
+  if (auto it = kNamed.find(name); it != kNamed.end()) return it->second;
+  if (name.size() >= 2 && name[0] == 'F') return keys::F(std::stoi(name.substr(1)));
+  return name.substr(0, 1);
+}
+
+}  // namespace
+
+std::string ReadPlayFile(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream ss;
+  ss << in.rdbuf();
+  return ss.str();
+}
+
+PlayOutcome RunPlayScript(const std::string& script, const std::string& program, std::uint32_t seed) {
+  Headless h(seed);
+  PlayOutcome out;
+  std::vector<std::string> expected;
+  std::string expectedEnd;
+  std::istringstream lines(script);
+  std::string raw;
+  int lineNo = 0;
+  auto fail = [&out](int n, const std::string& what) { out.failures.push_back("line " + std::to_string(n) + ": " + what); };
+
+  while (std::getline(lines, raw)) {
+    ++lineNo;
+    if (!raw.empty() && raw.back() == '\r') raw.pop_back();
+    std::string line = Trim(raw);
+    if (line.empty() || line[0] == '#') continue;
+    const auto sp = line.find(' ');
+    const std::string verb = line.substr(0, sp);
+    // Keep the rest as written after one blank: commands may need blanks.
+    const std::string rest = sp == std::string::npos ? "" : raw.substr(raw.find(verb) + verb.size() + 1);
+    if (verb == "set") {
+      for (auto& [k, v] : ParseAssignments(rest))
+        if (!Assign(h.state, k, v)) fail(lineNo, "no field " + k);
+    } else if (verb == ">") {
+      h.keys.Line(rest);
+    } else if (verb == "=") {
+      expected.push_back(rest);
+      h.keys.Press(" ");
+    } else if (verb == "key") {
+      h.keys.Press(NamedKey(Trim(rest)));
+    } else if (verb == "?") {
+      for (auto& [k, v] : ParseAssignments(rest)) {
+        const GameStateField* f = FindField(k);
+        if (!f) {
+          fail(lineNo, "no field " + k);
+          continue;
+        }
+        h.keys.Then([&h, &out, f, k = k, v = v, lineNo] {
+          std::string got = FieldText(h.state, *f);
+          if (got != v) out.failures.push_back("line " + std::to_string(lineNo) + ": " + k + " is " + got + ", not " + v);
+        });
+      }
+    } else if (verb == "@") {
+      std::istringstream in(rest);
+      int row = 0, col = 0;
+      in >> row >> col;
+      std::string text;
+      std::getline(in, text);
+      if (!text.empty() && text[0] == ' ') text.erase(0, 1);
+      h.keys.Then([&h, &out, row, col, text, lineNo] {
+        std::string got = h.Text(row, col, static_cast<int>(text.size()));
+        if (got != text) out.failures.push_back("line " + std::to_string(lineNo) + ": screen at " + std::to_string(row) + "," +
+                                                std::to_string(col) + " is \"" + got + "\", not \"" + text + "\"");
+      });
+    } else if (verb == "end") {
+      expectedEnd = Trim(rest);
+    } else {
+      fail(lineNo, "unknown line: " + line);
+    }
+  }
+
+  std::string ended = h.RunProgram(program);
+  out.ended = ended.empty() ? "-" : ended;
+  for (auto& check : h.keys.TakePendingChecks()) check();
+  out.messages = h.Messages();
+  if (out.messages != expected) {
+    std::string msg = "message boxes differ.\n  expected:";
+    for (auto& e : expected) msg += "\n    = " + e;
+    msg += "\n  shown:";
+    for (auto& m : out.messages) msg += "\n    = " + m;
+    out.failures.push_back(msg);
+  }
+  if (!expectedEnd.empty() && expectedEnd != out.ended)
+    out.failures.push_back("ended with \"" + out.ended + "\", not \"" + expectedEnd + "\"");
+  return out;
+}
+
+}  // namespace gf::test

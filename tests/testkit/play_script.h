@@ -1,0 +1,35 @@
+#pragma once
+// Scripted play: a path through the game as one small text file.
+//
+//   # a comment
+//   set CurrentRoom="plane" Seat=0 Score=0     state before the program starts
+//   > get seat                                 a typed command (and Enter)
+//   = Got it!                                  the next message box (a key closes it)
+//   key Enter                                  a raw key: a character, or Enter, Esc,
+//                                              Space, Up, Down, Left, Right, F1..F10
+//   ? Seat=1 ItemCount=5                       state when the game next asks for a key
+//   @ 8 36 [Aboard Plane]                      screen text at row, column, likewise
+//   end gfar2.dat                              how the program ended: a hand-over
+//                                              target, or "-" when the script ran out
+//
+// Every "=" line is a message box, in order; the script fails when the game
+// shows boxes the script does not list, or misses one it does.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace gf::test {
+
+struct PlayOutcome {
+  std::vector<std::string> failures;  // empty: the script passed
+  std::vector<std::string> messages;  // every box the game showed
+  std::string ended;                  // hand-over target, "-" or "(end)"
+};
+
+// Runs `program` (e.g. "gfar1.dat") over the script, with a fixed seed.
+PlayOutcome RunPlayScript(const std::string& script, const std::string& program, std::uint32_t seed = 1);
+
+// Reads a play script file.
+std::string ReadPlayFile(const std::string& path);
+
+}  // namespace gf::test
