@@ -1,0 +1,374 @@
+#include "platform/terminal/terminal_front_end.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <chrono>
+#include <clocale>
+#include <csignal>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <ctime>
+#include <langinfo.h>
+#include <optional>
+#include <poll.h>
+#include <stdexcept>
+#include <string>
+#include <unistd.h>
+#include <unordered_map>
+
+#include <curses.h>
+#include <term.h>
+
+#include "platform/cp437.h"
+#include "platform/terminal/colour_map.h"
+#include "platform/terminal/key_decode.h"
+#include "platform/terminal/screen_text.h"
+#include "platform/terminal/terminal_restore.h"
+
+// <term.h> defines the capability names as macros; none is used below.
+#undef lines
+#undef columns
+
+namespace gf {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+bool EnvironmentSays(const char* name, const char* value) {
+  const char* v = std::getenv(name);
+  return v && std::strcmp(v, value) == 0;
+}
+
+std::string Capability(const char* name) {
+  char* s = tigetstr(const_cast<char*>(name));
+  if (s == nullptr || s == reinterpret_cast<char*>(-1)) return {};
+  return term::WithoutPadding(s);
+}
+
+// Input, modes and screen of one terminal, from construction to destruction.
+//
+// The terminal runs in cbreak mode rather than raw mode: Ctrl-C then still
+// raises SIGINT, whose handler gives the terminal back and ends the game, as
+// Ctrl-Break ended a DOS program; Ctrl-Z suspends as usual. The game itself
+// never reads control keys other than Enter, Tab, Backspace and Esc.
+class TerminalFrontEnd final : public FrontEnd {
+ public:
+  TerminalFrontEnd();
+  ~TerminalFrontEnd() override;
+
+  void Present(const TextScreen& screen) override;
+  std::optional<Key> NextKey(std::optional<double> timeoutSeconds) override;
+  void Sleep(double seconds) override;
+  double Now() override;
+  void SetCursorVisible(bool visible) override;
+
+ private:
+  bool LargeEnough() const { return LINES >= kScreenRows && COLS >= kScreenCols; }
+  void WaitUntilLargeEnough();
+  void ShowTooSmall();
+  void DrawChanged();
+  void RedrawAll();
+  void PlaceCursor();
+  void HandleResize();
+  cchar_t CellToCurses(const Cell& cell);
+  short PairFor(const term::CellLook& look);
+  void SetUpColours();
+  std::string RestoreSequence() const;
+  bool InputGone() const;
+
+  SCREEN* screen_ = nullptr;
+  int outFd_ = STDOUT_FILENO;
+  termios savedModes_{};
+  bool haveSavedModes_ = false;
+  std::optional<term::RestoreOnSignal> restore_;
+  bool utf8_ = false;
+  term::ColourPlan colours_;
+  std::unordered_map<int, short> pairs_;
+  short nextPair_ = 1;
+
+  TextScreen wanted_;  // the last screen the game presented
+  bool havePresented_ = false;
+  std::array<std::array<Cell, kScreenCols>, kScreenRows> shown_{};
+  bool shownValid_ = false;  // false: every cell is drawn on the next update
+  bool cursorVisible_ = false;
+  int cursorRow_ = -1, cursorCol_ = -1;  // where the cursor was last put
+};
+
+TerminalFrontEnd::TerminalFrontEnd() {
+  std::setlocale(LC_ALL, "");
+  utf8_ = std::strcmp(nl_langinfo(CODESET), "UTF-8") == 0;
+  if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO))
+    throw std::runtime_error("Goofhike II needs a terminal (standard input and output)");
+  haveSavedModes_ = tcgetattr(outFd_, &savedModes_) == 0;
+  screen_ = newterm(nullptr, stdout, stdin);
+  if (screen_ == nullptr) throw std::runtime_error("this terminal type is unknown to curses (check TERM)");
+  set_term(screen_);
+  if (!std::getenv("ESCDELAY")) set_escdelay(25);  // Esc at once, not after a second
+  cbreak();
+  noecho();
+  nonl();
+  intrflush(stdscr, FALSE);
+  keypad(stdscr, TRUE);
+  meta(stdscr, TRUE);
+  curs_set(0);
+  leaveok(stdscr, TRUE);
+  SetUpColours();
+  restore_.emplace(outFd_, haveSavedModes_ ? &savedModes_ : nullptr, RestoreSequence());
+}
+
+TerminalFrontEnd::~TerminalFrontEnd() {
+  if (colours_.setPalette) putp(Capability("oc").c_str());
+  curs_set(1);
+  endwin();
+  restore_.reset();
+  delscreen(screen_);
+  if (havePresented_) {
+    std::string text = term::ExitText(wanted_, utf8_);
+    std::fwrite(text.data(), 1, text.size(), stdout);
+    std::fflush(stdout);
+  }
+}
+
+void TerminalFrontEnd::SetUpColours() {
+  term::ColourCaps caps;
+  caps.hasColours = has_colors();
+  if (caps.hasColours) {
+    start_color();
+    caps.colours = COLORS;
+    caps.pairs = COLOR_PAIRS;
+    caps.canChange = can_change_color();
+  }
+  caps.paletteAllowed = !EnvironmentSays("GFHIKE_PALETTE", "0");
+  colours_ = term::ChooseColours(caps);
+  if (colours_.setPalette) {
+    for (int dos = 0; dos < 16; ++dos) {
+      term::Rgb c = term::VgaRgb(dos);
+      auto scale = [](std::uint8_t v) { return static_cast<short>(v * 1000 / 255); };
+      init_color(static_cast<short>(term::AnsiIndex(dos)), scale(c.r), scale(c.g), scale(c.b));
+    }
+  }
+}
+
+// What the signal handler writes: plain attributes, the terminal's own
+// colours and palette, a visible cursor, the keypad back in its normal mode,
+// and the normal screen (or the bottom line where there is no second screen).
+std::string TerminalFrontEnd::RestoreSequence() const {
+  std::string s = Capability("sgr0") + Capability("op");
+  if (colours_.setPalette) s += Capability("oc");
+  s += Capability("cnorm") + Capability("rmkx");
+  std::string rmcup = Capability("rmcup");
+  if (!rmcup.empty()) {
+    s += rmcup;
+  } else {
+    char* cup = tigetstr(const_cast<char*>("cup"));
+    if (cup && cup != reinterpret_cast<char*>(-1)) s += term::WithoutPadding(tiparm(cup, LINES - 1, 0));
+    s += "\r\n";
+  }
+  return s;
+}
+
+short TerminalFrontEnd::PairFor(const term::CellLook& look) {
+  if (look.fg < 0) return 0;
+  const int key = look.fg * 256 + look.bg;
+  if (auto it = pairs_.find(key); it != pairs_.end()) return it->second;
+  // Pairs are made as colours are first used; a terminal with fewer pairs
+  // than the game's combinations falls back to the default pair.
+  if (nextPair_ >= COLOR_PAIRS || nextPair_ >= 32767) return 0;
+  short pair = nextPair_++;
+  init_pair(pair, static_cast<short>(look.fg), static_cast<short>(look.bg));
+  pairs_.emplace(key, pair);
+  return pair;
+}
+
+cchar_t TerminalFrontEnd::CellToCurses(const Cell& cell) {
+  term::CellLook look = term::LookFor(cell.fg, cell.bg, colours_.mode);
+  attr_t attrs = A_NORMAL;
+  if (look.bold) attrs |= A_BOLD;
+  if (look.reverse) attrs |= A_REVERSE;
+  wchar_t text[2] = {0, 0};
+  text[0] = utf8_ ? static_cast<wchar_t>(Cp437ToUnicode(cell.ch)) : static_cast<wchar_t>(static_cast<unsigned char>(Cp437ToAscii(cell.ch)));
+  if (text[0] == 0) text[0] = L' ';
+  cchar_t out{};
+  setcchar(&out, text, attrs, PairFor(look), nullptr);
+  return out;
+}
+
+void TerminalFrontEnd::DrawChanged() {
+  for (int r = 0; r < kScreenRows; ++r) {
+    for (int c = 0; c < kScreenCols; ++c) {
+      const Cell& cell = wanted_.At(r + 1, c + 1);
+      if (shownValid_ && shown_[r][c] == cell) continue;
+      cchar_t cc = CellToCurses(cell);
+      // The bottom-right cell reports ERR (the cursor cannot move past it)
+      // but is drawn all the same.
+      mvwadd_wch(stdscr, r, c, &cc);
+      shown_[r][c] = cell;
+    }
+  }
+  shownValid_ = true;
+}
+
+void TerminalFrontEnd::PlaceCursor() {
+  if (!cursorVisible_) return;
+  cursorRow_ = wanted_.Row() - 1;
+  cursorCol_ = wanted_.Col() - 1;
+  wmove(stdscr, cursorRow_, cursorCol_);
+}
+
+void TerminalFrontEnd::Present(const TextScreen& screen) {
+  wanted_ = screen;
+  havePresented_ = true;
+  if (!LargeEnough()) {
+    WaitUntilLargeEnough();
+    return;
+  }
+  DrawChanged();
+  PlaceCursor();
+  // Only the cells changed above go out; an unchanged screen writes nothing.
+  wrefresh(stdscr);
+  // The refresh notices a resize that came in meanwhile.
+  if (!LargeEnough()) WaitUntilLargeEnough();
+}
+
+void TerminalFrontEnd::RedrawAll() {
+  werase(stdscr);
+  shownValid_ = false;
+  DrawChanged();
+  PlaceCursor();
+  clearok(curscr, TRUE);
+  wrefresh(stdscr);
+}
+
+void TerminalFrontEnd::ShowTooSmall() {
+  werase(stdscr);
+  char text[160];
+  std::snprintf(text, sizeof text,
+                "Goofhike II needs a terminal of at least %d x %d; this one is %d x %d. Please make it larger.",
+                kScreenCols, kScreenRows, COLS, LINES);
+  // Word-wrapped to the width there is.
+  const int width = std::max(COLS, 1);
+  std::string line, word;
+  int row = 0;
+  auto flush = [&] {
+    if (row < LINES) mvwaddnstr(stdscr, row, 0, line.c_str(), width);
+    ++row;
+    line.clear();
+  };
+  std::string all = text;
+  all += ' ';
+  for (char ch : all) {
+    if (ch != ' ') {
+      word += ch;
+      continue;
+    }
+    if (!line.empty() && static_cast<int>(line.size() + 1 + word.size()) > width) flush();
+    if (!line.empty()) line += ' ';
+    line += word;
+    word.clear();
+  }
+  if (!line.empty()) flush();
+  shownValid_ = false;
+  wrefresh(stdscr);
+}
+
+// Blocks until the terminal is 80 x 25 or larger; keys typed meanwhile are
+// dropped. Then the whole screen is drawn again.
+void TerminalFrontEnd::WaitUntilLargeEnough() {
+  if (LargeEnough()) return;
+  const bool cursor = cursorVisible_;
+  curs_set(0);
+  while (!LargeEnough()) {
+    ShowTooSmall();
+    wtimeout(stdscr, -1);
+    wint_t ch = 0;
+    errno = 0;
+    int got = wget_wch(stdscr, &ch);
+    if (got == ERR && errno != EINTR && InputGone()) std::raise(SIGHUP);
+  }
+  if (cursor) curs_set(1);
+  RedrawAll();
+}
+
+void TerminalFrontEnd::HandleResize() {
+  if (!LargeEnough())
+    WaitUntilLargeEnough();
+  else
+    RedrawAll();
+}
+
+// True when the keyboard is no longer there (the terminal was closed), so a
+// blocking read returns at once; the game then ends as on a hang-up rather
+// than spinning on reads that fail.
+bool TerminalFrontEnd::InputGone() const {
+  pollfd p{STDIN_FILENO, POLLIN, 0};
+  if (poll(&p, 1, 0) < 0) return false;
+  return (p.revents & (POLLHUP | POLLERR | POLLNVAL)) != 0;
+}
+
+std::optional<Key> TerminalFrontEnd::NextKey(std::optional<double> timeoutSeconds) {
+  if (!LargeEnough()) WaitUntilLargeEnough();
+  const bool forever = !timeoutSeconds;
+  const Clock::time_point deadline =
+      forever ? Clock::time_point::max()
+              : Clock::now() + std::chrono::duration_cast<Clock::duration>(
+                                   std::chrono::duration<double>(std::max(0.0, *timeoutSeconds)));
+  for (;;) {
+    int ms = -1;
+    if (!forever) {
+      auto left = std::chrono::duration<double, std::milli>(deadline - Clock::now()).count();
+      ms = left <= 0 ? 0 : static_cast<int>(std::ceil(left));
+    }
+    wtimeout(stdscr, ms);
+    wint_t ch = 0;
+    errno = 0;
+    int got = wget_wch(stdscr, &ch);
+    if (got == ERR) {
+      if (errno == EINTR) continue;
+      if ((forever || Clock::now() < deadline) && InputGone()) std::raise(SIGHUP);
+      if (forever) continue;
+      return std::nullopt;
+    }
+    const bool isCode = got == KEY_CODE_YES;
+    if (isCode && ch == KEY_RESIZE) {
+      HandleResize();
+      continue;
+    }
+    if (auto key = term::DecodeCursesInput(isCode, static_cast<std::uint32_t>(ch))) return key;
+    if (!forever && Clock::now() >= deadline) return std::nullopt;
+  }
+}
+
+void TerminalFrontEnd::Sleep(double seconds) {
+  if (!(seconds > 0)) return;
+  double whole = std::floor(seconds);
+  timespec want{static_cast<time_t>(whole), static_cast<long>((seconds - whole) * 1e9)};
+  timespec left{};
+  while (nanosleep(&want, &left) != 0 && errno == EINTR) want = left;
+}
+
+double TerminalFrontEnd::Now() {
+  timespec now{};
+  clock_gettime(CLOCK_REALTIME, &now);
+  std::tm local{};
+  localtime_r(&now.tv_sec, &local);
+  return local.tm_hour * 3600.0 + local.tm_min * 60.0 + local.tm_sec + now.tv_nsec / 1e9;
+}
+
+void TerminalFrontEnd::SetCursorVisible(bool visible) {
+  if (visible == cursorVisible_) return;
+  cursorVisible_ = visible;
+  leaveok(stdscr, visible ? FALSE : TRUE);
+  curs_set(visible ? 1 : 0);
+  if (visible && havePresented_ && LargeEnough()) {
+    PlaceCursor();
+    wrefresh(stdscr);
+  }
+}
+
+}  // namespace
+
+std::unique_ptr<FrontEnd> MakeTerminalFrontEnd() { return std::make_unique<TerminalFrontEnd>(); }
+
+}  // namespace gf
