@@ -25,7 +25,7 @@ const ProgramFactory* ProgramRegistry::Find(const std::string& name) const {
 
 std::string UnknownProgramNotice(const std::string& target) {
   std::string shown = target.size() > 30 ? target.substr(0, 30) : target;
-  return "There is no program called \"" + shown + "\" here.  Back to the menu!";
+  return "No program \"" + shown + "\" here!  Back to the menu.";
 }
 
 Runner::Runner(Machine& machine, const ProgramRegistry& registry, NoticeFn notice)
