@@ -1,0 +1,38 @@
+# The whole set-up: `make play` to play, `make test` to run every test.
+.PHONY: deps game play test clean
+
+RELEASE_DIR := build/release
+TEST_DIR := build/test
+JOBS ?= $(shell nproc 2>/dev/null || echo 2)
+
+# Installs missing packages only when something is missing, so a warm
+# build never touches apt.
+define ensure_deps
+	@if [ -n "$$(sh tools/missing_packages.sh)" ]; then sh tools/install_deps.sh; fi
+endef
+
+deps:
+	@sh tools/install_deps.sh
+
+game:
+	$(ensure_deps)
+	@cmake -S . -B $(RELEASE_DIR) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DGFHIKE_TESTS=OFF >/dev/null
+	@cmake --build $(RELEASE_DIR) --target gfhike2 -j $(JOBS)
+	@mkdir -p game
+	@cp -f $(RELEASE_DIR)/app/gfhike2 game/gfhike2
+	@for n in 1 2 3 4 5 6; do ln -sf gfhike2 game/gfar$$n.dat; done
+	@for f in data/*; do [ -f "$$f" ] && cp -f "$$f" game/; done; true
+	@echo "The game is ready in game/ (start it with: make play)"
+
+play: game
+	@cd game && ./gfhike2
+
+test:
+	$(ensure_deps)
+	@cmake -S . -B $(TEST_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DGFHIKE_SANITIZE=ON >/dev/null
+	@cmake --build $(TEST_DIR) -j $(JOBS)
+	@cd $(TEST_DIR) && ASAN_OPTIONS=detect_leaks=1:abort_on_error=0 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+		ctest --output-on-failure -j $(JOBS) --timeout 300
+
+clean:
+	rm -rf build game
