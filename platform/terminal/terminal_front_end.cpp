@@ -112,6 +112,8 @@ TerminalFrontEnd::TerminalFrontEnd() {
   intrflush(stdscr, FALSE);
   keypad(stdscr, TRUE);
   meta(stdscr, TRUE);
+  for (const term::KeySequence& k : term::CommonKeySequences())
+    if (key_defined(k.sequence) == 0) define_key(k.sequence, k.code);
   curs_set(0);
   leaveok(stdscr, TRUE);
   SetUpColours();
@@ -243,32 +245,32 @@ void TerminalFrontEnd::RedrawAll() {
 
 void TerminalFrontEnd::ShowTooSmall() {
   werase(stdscr);
-  char text[160];
-  std::snprintf(text, sizeof text,
-                "Goofhike II needs a terminal of at least %d x %d; this one is %d x %d. Please make it larger.",
-                kScreenCols, kScreenRows, COLS, LINES);
-  // Word-wrapped to the width there is.
+  char need[80], have[80];
+  std::snprintf(need, sizeof need, "Goofhike II needs a terminal of at least %d x %d;", kScreenCols, kScreenRows);
+  std::snprintf(have, sizeof have, "this one is %d x %d. Please make it larger.", COLS, LINES);
+  // Each half on its own line, word-wrapped to the width there is.
   const int width = std::max(COLS, 1);
-  std::string line, word;
   int row = 0;
-  auto flush = [&] {
-    if (row < LINES) mvwaddnstr(stdscr, row, 0, line.c_str(), width);
-    ++row;
-    line.clear();
-  };
-  std::string all = text;
-  all += ' ';
-  for (char ch : all) {
-    if (ch != ' ') {
-      word += ch;
-      continue;
+  for (const char* part : {need, have}) {
+    std::string line, word;
+    auto flush = [&] {
+      if (row < LINES) mvwaddnstr(stdscr, row, 0, line.c_str(), width);
+      ++row;
+      line.clear();
+    };
+    std::string text = std::string(part) + ' ';
+    for (char ch : text) {
+      if (ch != ' ') {
+        word += ch;
+        continue;
+      }
+      if (!line.empty() && static_cast<int>(line.size() + 1 + word.size()) > width) flush();
+      if (!line.empty()) line += ' ';
+      line += word;
+      word.clear();
     }
-    if (!line.empty() && static_cast<int>(line.size() + 1 + word.size()) > width) flush();
-    if (!line.empty()) line += ' ';
-    line += word;
-    word.clear();
+    if (!line.empty()) flush();
   }
-  if (!line.empty()) flush();
   shownValid_ = false;
   wrefresh(stdscr);
 }

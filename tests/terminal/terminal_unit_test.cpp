@@ -1,6 +1,9 @@
 #include <curses.h>
 #include <gtest/gtest.h>
 
+#include <set>
+#include <string>
+
 #include "platform/terminal/colour_map.h"
 #include "platform/terminal/key_decode.h"
 #include "platform/terminal/screen_text.h"
@@ -195,6 +198,23 @@ TEST(Restore, PaddingRemoved) {
   EXPECT_EQ(WithoutPadding("\x1b[H\x1b[2J$<50>"), "\x1b[H\x1b[2J");
   EXPECT_EQ(WithoutPadding("a$<2*/>b"), "ab");
   EXPECT_EQ(WithoutPadding("cost $5"), "cost $5");
+}
+
+}  // namespace
+}  // namespace gf::term
+
+namespace gf::term {
+namespace {
+
+TEST(KeyDecode, CommonSequencesAreEscapeSequencesOfKnownKeys) {
+  std::set<std::string> seen;
+  for (const KeySequence& k : CommonKeySequences()) {
+    std::string s = k.sequence;
+    EXPECT_GE(s.size(), 3u) << s;
+    EXPECT_EQ(s[0], '\x1b');
+    EXPECT_TRUE(seen.insert(s).second) << "twice: " << s.substr(1);
+    EXPECT_TRUE(DecodeCursesInput(true, static_cast<std::uint32_t>(k.code)).has_value()) << s.substr(1);
+  }
 }
 
 }  // namespace
