@@ -76,7 +76,7 @@ AreaProgram::Flow AreaProgram::RunRoomBlock(const Room& room) {
 
 void AreaProgram::DrawDescription(const Description& d) {
   const int lastRow = d.firstRow + static_cast<int>(d.lines.size()) - 1;
-  DrawFramedWindow(m, 4, d.firstRow - 2, 77, lastRow + 2, 11, d.title);
+  DrawFramedWindow(m, 4, d.firstRow - 2, 77, lastRow + 2, d.background, d.title);
   for (std::size_t i = 0; i < d.lines.size(); ++i)
     if (!d.lines[i].empty()) m.PrintAt(d.firstRow + static_cast<int>(i), 6, d.lines[i]);
 }

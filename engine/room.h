@@ -43,6 +43,7 @@ struct Description {
   std::string title;
   int firstRow = 12;
   std::vector<std::string> lines;
+  int background = 11;  // room windows are cyan; the cave maze draws grey ones
 };
 
 // A death screen: black window from column 4 to 77, its lines from column

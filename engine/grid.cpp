@@ -1,0 +1,37 @@
+#include "engine/grid.h"
+
+namespace gf {
+
+GridExits GridExits::FromLetters(std::string_view letters) {
+  GridExits e;
+  for (char c : letters) {
+    switch (c) {
+      case 'N': e.north = true; break;
+      case 'S': e.south = true; break;
+      case 'E': e.east = true; break;
+      case 'W': e.west = true; break;
+      case 'U': e.up = true; break;
+      case 'D': e.down = true; break;
+      default: break;
+    }
+  }
+  return e;
+}
+
+std::vector<Exit> GridMoves(const GridExits& open, float& x, float& y, float* level) {
+  std::vector<Exit> moves;
+  auto step = [&moves](bool isOpen, const char* direction, float& coordinate, float by) {
+    if (isOpen) moves.push_back(Exit{direction, "", [&coordinate, by] { coordinate += by; }});
+  };
+  step(open.north, "n", y, 1);
+  step(open.south, "s", y, -1);
+  step(open.east, "e", x, 1);
+  step(open.west, "w", x, -1);
+  if (level) {
+    step(open.up, "u", *level, -1);
+    step(open.down, "d", *level, 1);
+  }
+  return moves;
+}
+
+}  // namespace gf

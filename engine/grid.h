@@ -1,0 +1,31 @@
+#pragma once
+// Grid areas (the cave maze, the condemned mall) place the player by
+// coordinates instead of room keys. A cell's open exits are flags; moving
+// through one changes a coordinate of the position kept in GameState.
+#include <string_view>
+#include <vector>
+
+#include "engine/room.h"
+
+namespace gf {
+
+struct GridExits {
+  bool north = false;
+  bool south = false;
+  bool east = false;
+  bool west = false;
+  bool up = false;
+  bool down = false;
+
+  // From exit letters as the maze tables write them: "NSEW", "SW", "WSD".
+  static GridExits FromLetters(std::string_view letters);
+  // The four compass exits only; up and down are never listed.
+  int CompassCount() const { return north + south + east + west; }
+};
+
+// The room block's exits for a cell: "n" adds 1 to y, "s" takes 1 off,
+// "e" adds 1 to x, "w" takes 1 off; with a `level`, "u" takes 1 off it
+// (floor 1 is the top) and "d" adds 1. Each move then redraws.
+std::vector<Exit> GridMoves(const GridExits& open, float& x, float& y, float* level = nullptr);
+
+}  // namespace gf
