@@ -1,42 +1,61 @@
 #include "launcher/launcher.h"
 
-#include "engine/screen/screen_helpers.h"
+#include "launcher/fkey_macros.h"
+#include "launcher/fkey_setup.h"
+#include "launcher/instructions.h"
+#include "launcher/launcher_context.h"
+#include "launcher/main_menu.h"
+#include "launcher/new_game.h"
+#include "launcher/save_screens.h"
 #include "platform/machine.h"
 #include "state/game_state.h"
 
 namespace gf {
 namespace {
-// Stand-in until the real menu lands: Enter starts a new game, Esc quits.
+
 class Launcher : public Program {
  public:
-  Launcher(Machine& m, GameState& s) : m_(m), s_(s) {}
+  Launcher(Machine& m, GameState& s, LauncherSetup setup)
+      : c_{m, s, FileStore(setup.folder),
+           setup.dataFolders.empty() ? DefaultDataFolders() : std::move(setup.dataFolders)} {
+    c_.files.SetBeforeReplace(std::move(setup.beforeReplace));
+  }
+
   void Run() override {
-    m_.ShowKeyLine(false);
-    DrawTitleBackdrop(m_, nullptr);
-    DrawFramedWindow(m_, 20, 7, 60, 18, 7, "Goofhike II", TitleColumn::Launcher);
-    m_.PrintAt(10, 31, "Enter: new game, Esc: quit");
-    for (;;) {
-      Key k = m_.WaitKey();
-      if (k == keys::kEsc) throw EndGame{};
-      if (k == keys::kEnter) {
-        float test = s_.TestMode;
-        s_ = GameState{};
-        s_.TestMode = test;
-        s_.Asparagus = s_.Umbrella = s_.Crowbar = s_.Staff = 1;
-        s_.ItemCount = 4;
-        s_.CurrentRoom = "plane";
-        m_.Colour(15, 1);
-        m_.ShowKeyLine(true);
-        throw HandOver{"gfar1.dat"};
-      }
-    }
+    c_.macros = LoadMacros(c_.m, c_.files);
+    c_.m.ShowKeyLine(false);
+    for (;;) Dispatch(ShowMainMenu(c_.m, c_.s));
   }
 
  private:
-  Machine& m_;
-  GameState& s_;
+  void Dispatch(MenuChoiceNumber choice) {
+    switch (choice) {
+      case MenuChoiceNumber::ReturnToGame: ReturnToGame(); break;
+      case MenuChoiceNumber::SaveGame: SaveGameScreen(c_); break;
+      case MenuChoiceNumber::NewGame: StartNewGame(c_.m, c_.s); break;
+      case MenuChoiceNumber::Restore: RestoreGameScreen(c_); break;
+      case MenuChoiceNumber::FKeys: SetUpFKeys(c_); break;
+      case MenuChoiceNumber::Instructions: ViewInstructions(c_.m, c_.dataFolders); break;
+      case MenuChoiceNumber::Quit: QuitDialog(c_.m); break;
+    }
+  }
+
+  [[noreturn]] void ReturnToGame() {
+    c_.m.Colour(15, 1);
+    c_.m.ShowKeyLine(true);
+    c_.s.InGame = 0;
+    throw HandOver{c_.s.CurrentArea + ".DAT"};
+  }
+
+  LauncherContext c_;
 };
+
 }  // namespace
 
-std::unique_ptr<Program> MakeLauncher(Machine& m, GameState& s) { return std::make_unique<Launcher>(m, s); }
+std::unique_ptr<Program> MakeLauncherWith(Machine& m, GameState& s, LauncherSetup setup) {
+  return std::make_unique<Launcher>(m, s, std::move(setup));
+}
+
+std::unique_ptr<Program> MakeLauncher(Machine& m, GameState& s) { return MakeLauncherWith(m, s, LauncherSetup{}); }
+
 }  // namespace gf

@@ -1,0 +1,75 @@
+#include "launcher/file_store.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <fstream>
+#include <iterator>
+#include <system_error>
+
+namespace gf {
+
+FileRead FileStore::Read(const std::string& name) const {
+  FileRead result;
+  const std::filesystem::path path = PathOf(name);
+  std::error_code ec;
+  const auto status = std::filesystem::status(path, ec);
+  if (status.type() == std::filesystem::file_type::not_found) return result;
+  if (ec || status.type() != std::filesystem::file_type::regular) {
+    result.status = FileRead::Status::Failed;
+    return result;
+  }
+  std::ifstream in(path, std::ios::binary);
+  if (!in) {
+    result.status = FileRead::Status::Failed;
+    return result;
+  }
+  result.bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  result.status = in.bad() ? FileRead::Status::Failed : FileRead::Status::Ok;
+  return result;
+}
+
+namespace {
+bool WriteAll(int fd, const std::string& bytes) {
+  std::size_t done = 0;
+  while (done < bytes.size()) {
+    ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return false;
+    }
+    done += static_cast<std::size_t>(n);
+  }
+  return true;
+}
+
+// Makes the rename itself survive a power cut; a failure here is not worth
+// reporting, since the new file is already in place.
+void SyncFolder(const std::filesystem::path& folder) {
+  int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY);
+  if (fd < 0) return;
+  ::fsync(fd);
+  ::close(fd);
+}
+}  // namespace
+
+bool FileStore::Write(const std::string& name, const std::string& bytes) const {
+  const std::filesystem::path target = PathOf(name);
+  const std::filesystem::path pending = PathOf(PendingName(name));
+  int fd = ::open(pending.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  if (fd < 0) return false;
+  bool ok = WriteAll(fd, bytes) && ::fsync(fd) == 0;
+  ok = (::close(fd) == 0) && ok;
+  if (ok && beforeReplace_ && !beforeReplace_()) return false;  // as if killed here
+  if (ok) ok = std::rename(pending.c_str(), target.c_str()) == 0;
+  if (!ok) {
+    ::unlink(pending.c_str());
+    return false;
+  }
+  SyncFolder(folder_);
+  return true;
+}
+
+}  // namespace gf

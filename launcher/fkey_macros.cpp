@@ -1,0 +1,56 @@
+#include "launcher/fkey_macros.h"
+
+#include <vector>
+
+#include "launcher/file_store.h"
+#include "launcher/text_lines.h"
+#include "platform/machine.h"
+
+namespace gf {
+
+Macros DefaultMacros() {
+  return {MakeMacro("look", true), MakeMacro("inventory", true), MakeMacro("get", false),
+          MakeMacro("n", true),    MakeMacro("s", true),         MakeMacro("e", true),
+          MakeMacro("w", true),    MakeMacro("look at", false),  MakeMacro("give", false),
+          MakeMacro("menu", true)};
+}
+
+std::string MakeMacro(std::string_view command, bool autoEnter) {
+  return std::string(command) + (autoEnter ? kAutoEnter : ' ');
+}
+
+Macros ParseMacroFile(std::string_view bytes) {
+  Macros macros = DefaultMacros();
+  const std::vector<std::string> lines = SplitLines(bytes);
+  for (std::size_t n = 0; n < macros.size() && n < lines.size(); ++n) {
+    std::string text = ReadField(lines[n]);
+    if (!text.empty() && text.back() == kAutoEnterInFile)
+      text.back() = kAutoEnter;
+    else
+      text.push_back(' ');
+    macros[n] = text;
+  }
+  return macros;
+}
+
+std::string FormatMacroFile(const Macros& macros) {
+  std::vector<std::string> lines;
+  for (std::string text : macros) {
+    if (!text.empty() && text.back() == kAutoEnter) text.back() = kAutoEnterInFile;
+    lines.push_back(text);
+  }
+  return JoinLines(lines);
+}
+
+void AssignMacros(Machine& m, const Macros& macros) {
+  for (int n = 1; n <= kFunctionKeys; ++n) m.SetFunctionKey(n, macros[n - 1]);
+}
+
+Macros LoadMacros(Machine& m, const FileStore& files) {
+  const FileRead read = files.Read(kMacroFileName);
+  const Macros macros = read.Ok() ? ParseMacroFile(read.bytes) : DefaultMacros();
+  AssignMacros(m, macros);
+  return macros;
+}
+
+}  // namespace gf

@@ -1,0 +1,100 @@
+#include "launcher/fkey_setup.h"
+
+#include <optional>
+#include <string>
+
+#include "engine/screen/screen_helpers.h"
+#include "launcher/launcher_context.h"
+#include "launcher/launcher_texts.h"
+#include "launcher/text_lines.h"
+#include "platform/machine.h"
+#include "state/number_form.h"
+
+namespace gf {
+
+namespace {
+constexpr int kEntryWidth = 69;  // columns 6 to 74
+constexpr char kEnterShown = 27;  // Enter shows as the key line's arrow
+
+std::string Shown(std::string macro) {
+  if (!macro.empty() && macro.back() == kAutoEnter) macro.back() = kEnterShown;
+  return macro;
+}
+
+// The list of keys; meanwhile each key types its own number, so pressing
+// it picks it.
+void DrawEditor(LauncherContext& c) {
+  Machine& m = c.m;
+  DrawFramedWindow(m, 16, 3, 64, 19, 6, "F-Key Setup", TitleColumn::Launcher);
+  m.Colour(15, 6);
+  for (int n = 1; n <= 9; ++n) {
+    m.SetFunctionKey(n, NumberText(static_cast<float>(n)));
+    m.PrintAt(4 + n, 33, "F" + std::to_string(n) + ": " + Shown(c.macros[n - 1]));
+  }
+  m.SetFunctionKey(10, "0");
+  m.PrintAt(14, 33, "F10: " + Shown(c.macros[9]));
+  m.PrintAt(16, 19, "Press the F-key you want to change (F1-F10)");
+  m.PrintAt(17, 25, "Press <ESC> to return to menu.");
+}
+
+// 1-10 for the key picked, nullopt on Esc.
+std::optional<int> PickKey(Machine& m) {
+  for (;;) {
+    const Key k = m.WaitKey();
+    if (k == keys::kEsc) return std::nullopt;
+    if (k.size() == 1 && k[0] >= '0' && k[0] <= '9') return k[0] == '0' ? 10 : k[0] - '0';
+  }
+}
+
+std::string ReadCommand(Machine& m, int key) {
+  for (;;) {
+    DrawFramedWindow(m, 4, 10, 77, 14, 1, "", TitleColumn::Launcher);
+    m.Colour(15, 0);
+    m.PrintAt(12, 6, std::string(kEntryWidth, ' '));
+    m.Colour(15, 1);
+    m.PrintAt(12, 6, "Enter new command for F" + std::to_string(key) + ": ");
+    m.Colour(15, 0);
+    const std::string line = m.ReadLine("");
+    if (line.find(',') == std::string::npos) return TrimBlanks(line);
+    ShowMessage(m, launcher_text::kNoCommas);
+  }
+}
+
+bool AskAutoEnter(Machine& m) {
+  DrawFramedWindow(m, 18, 10, 62, 14, 3, "", TitleColumn::Launcher);
+  m.PrintAt(12, 20, "Add automatic ENTER to this F-key (Y/N)?");
+  for (;;) {
+    const Key k = m.WaitKey();
+    if (k == "y" || k == "Y") return true;
+    if (k == "n" || k == "N") return false;
+  }
+}
+
+void SaveAndReload(LauncherContext& c) {
+  if (!c.files.Write(kMacroFileName, FormatMacroFile(c.macros))) {
+    // The keys still get the edited commands; only the file is behind.
+    ShowMessage(c.m, launcher_text::kMacrosUnwritable);
+    AssignMacros(c.m, c.macros);
+  } else {
+    c.macros = LoadMacros(c.m, c.files);
+  }
+  c.m.ShowKeyLine(false);
+}
+}  // namespace
+
+void SetUpFKeys(LauncherContext& c) {
+  for (;;) {
+    DrawEditor(c);
+    const std::optional<int> key = PickKey(c.m);
+    if (!key) break;
+    const std::string command = ReadCommand(c.m, *key);
+    if (static_cast<int>(command.size()) > kMacroCommandMax) {
+      ShowMessage(c.m, "F-key commands must be less than 20 characters!");
+      continue;
+    }
+    c.macros[*key - 1] = MakeMacro(command, AskAutoEnter(c.m));
+  }
+  SaveAndReload(c);
+}
+
+}  // namespace gf

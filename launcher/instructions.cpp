@@ -1,0 +1,99 @@
+#include "launcher/instructions.h"
+
+#include <fstream>
+#include <iterator>
+#include <system_error>
+
+#include "engine/screen/screen_helpers.h"
+#include "launcher/launcher_texts.h"
+#include "launcher/text_lines.h"
+#include "platform/machine.h"
+#include "platform/text_screen.h"
+
+#ifndef GFHIKE_DATA_DIR
+#define GFHIKE_DATA_DIR "/usr/local/share/gfhike2"
+#endif
+
+namespace gf {
+
+namespace {
+constexpr int kPageRows = kTextRows - 1;  // the last row holds the prompt
+constexpr int kTabWidth = 8;
+constexpr const char* kMorePrompt = "-- More --";
+}  // namespace
+
+std::vector<std::filesystem::path> DefaultDataFolders() {
+  std::vector<std::filesystem::path> folders = {"."};
+  std::error_code ec;
+  const std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+  if (!ec) folders.push_back(exe.parent_path());
+  folders.emplace_back(GFHIKE_DATA_DIR);
+  return folders;
+}
+
+std::optional<std::filesystem::path> FindDataFile(const std::string& name,
+                                                  const std::vector<std::filesystem::path>& folders) {
+  for (const auto& folder : folders) {
+    std::error_code ec;
+    const std::filesystem::path p = folder / name;
+    if (std::filesystem::is_regular_file(p, ec)) return p;
+  }
+  return std::nullopt;
+}
+
+std::vector<std::string> ScreenRowsOf(std::string_view text) {
+  std::vector<std::string> rows;
+  for (const std::string& line : SplitLines(text)) {
+    std::string row;
+    bool wrappedAtEnd = false;  // a line that fills whole rows ends without an empty one
+    for (char ch : line) {
+      if (ch == '\t') {
+        row.append(kTabWidth - row.size() % kTabWidth, ' ');
+      } else {
+        row.push_back(ch);
+      }
+      wrappedAtEnd = false;
+      while (static_cast<int>(row.size()) >= kScreenCols) {
+        rows.push_back(row.substr(0, kScreenCols));
+        row.erase(0, kScreenCols);
+        wrappedAtEnd = row.empty();
+      }
+    }
+    if (!wrappedAtEnd) rows.push_back(row);
+  }
+  return rows;
+}
+
+void ViewInstructions(Machine& m, const std::vector<std::filesystem::path>& folders) {
+  m.Colour(15, 0);
+  m.Cls();
+  const std::optional<std::filesystem::path> path = FindDataFile(kInstructionsFileName, folders);
+  std::ifstream in;
+  if (path) in.open(*path, std::ios::binary);
+  if (!in) {
+    ShowMessage(m, launcher_text::kNoInstructions);
+    return;
+  }
+  const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  const std::vector<std::string> rows = ScreenRowsOf(text);
+
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    if (i > 0 && i % kPageRows == 0) {
+      m.Colour(0, 7);
+      m.PrintAt(kTextRows, 1, kMorePrompt);
+      m.Colour(15, 0);
+      const Key k = m.WaitKey();
+      m.Cls();
+      if (k == keys::kEsc || k == "q" || k == "Q") break;  // as `more` stops on q
+    }
+    // A full row already moves the cursor on; only a shorter one needs the line end.
+    m.Print(rows[i], static_cast<int>(rows[i].size()) < kScreenCols);
+  }
+  m.Colour(14);
+  m.Print("", true);
+  m.Print("Press Any Key...");
+  m.WaitKey();
+  m.Colour(15);
+}
+
+}  // namespace gf

@@ -1,0 +1,28 @@
+#pragma once
+// "View Instructions": pages "gfhike2.doc" a screenful at a time, like
+// `more`, then waits for a key.
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace gf {
+
+class Machine;
+
+inline constexpr const char* kInstructionsFileName = "gfhike2.doc";
+
+// The current directory, the executable's folder, the installed data folder.
+std::vector<std::filesystem::path> DefaultDataFolders();
+
+// The first folder holding `name`.
+std::optional<std::filesystem::path> FindDataFile(const std::string& name,
+                                                  const std::vector<std::filesystem::path>& folders);
+
+// The screen rows a text takes: long lines wrap at 80 columns, tabs expand.
+std::vector<std::string> ScreenRowsOf(std::string_view text);
+
+void ViewInstructions(Machine& m, const std::vector<std::filesystem::path>& folders);
+
+}  // namespace gf

@@ -1,0 +1,35 @@
+#pragma once
+// The save file "gfhike2.sgf": nine slot names, then the slots' records,
+// each a marker line and 46 value lines, in the order last written.
+#include <array>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace gf {
+
+inline constexpr int kSaveSlots = 9;
+inline constexpr const char* kSaveFileName = "gfhike2.sgf";
+
+struct SaveFile {
+  std::array<std::string, kSaveSlots> names{};  // slot n is names[n - 1]; empty = free
+  std::vector<std::string> records;             // every line after the names
+};
+
+// A short or empty file gives empty names for the lines it lacks.
+SaveFile ParseSaveFile(std::string_view bytes);
+std::string FormatSaveFile(const SaveFile& file);
+
+// Codes 14 and 21, then the slot number as numbers are printed (" 3").
+std::string MarkerLine(int slot);
+
+// The lines after the first marker of `slot`, up to 46 of them, stopping
+// early at another record's marker or the end of the file; nullopt when
+// the slot has no record.
+std::optional<std::vector<std::string>> FindRecord(const SaveFile& file, int slot);
+
+// Drops the slot's old record(s) and appends the new one at the end.
+void PutRecord(SaveFile& file, int slot, const std::vector<std::string>& values);
+
+}  // namespace gf

@@ -1,0 +1,42 @@
+#include "launcher/slot_list.h"
+
+#include "engine/screen/screen_helpers.h"
+#include "platform/machine.h"
+#include "state/number_form.h"
+
+namespace gf {
+
+namespace {
+constexpr int kMarkColumn = 12;
+constexpr int kFirstSlotRow = 7;  // slot n is on row n + 6
+
+const char* TitleOf(SlotListMode mode) { return mode == SlotListMode::Save ? "Save Game" : "Restore Game"; }
+const char* PromptOf(SlotListMode mode) {
+  return mode == SlotListMode::Save ? "Select save game number" : "Select load game number";
+}
+}  // namespace
+
+void DrawSlotList(Machine& m, SlotListMode mode, const SlotNames& names) {
+  DrawFramedWindow(m, 10, 5, 70, 19, 6, TitleOf(mode), TitleColumn::Launcher);
+  for (int n = 1; n <= kSaveSlots; ++n)
+    m.PrintAt(n + 6, 14, NumberText(static_cast<float>(n)) + " -" + names[n - 1]);
+}
+
+std::optional<int> ChooseSlot(Machine& m, SlotListMode mode, const SlotNames& names, int startSlot) {
+  DrawSlotList(m, mode, names);
+  m.PrintAt(17, 29, PromptOf(mode));
+  const int start = startSlot + 6;
+  m.PrintAt(start, kMarkColumn, std::string(1, cp437::kMenuMark));
+  const MenuChoice choice = RunMenuSelector(m, kMarkColumn, kFirstSlotRow, kFirstSlotRow + kSaveSlots - 1, start);
+  if (choice.Escaped()) return std::nullopt;
+  return choice.row - 6;
+}
+
+int StartSlotFor(const SlotNames& names, const std::string& saveName) {
+  if (saveName.empty()) return 1;
+  for (int n = 1; n <= kSaveSlots; ++n)
+    if (names[n - 1] == saveName) return n;
+  return 1;
+}
+
+}  // namespace gf
