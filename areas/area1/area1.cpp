@@ -1,14 +1,38 @@
 #include "areas/area1/area1.h"
 
-#include "engine/area_program.h"
+#include "areas/area1/area1_program.h"
 
 namespace gf {
+
+Area1::Area1(Machine& m, GameState& s) : AreaProgram(m, s, "gfar1") {
+  // Dispatch order: the plane and the fall, then the woods.
+  rooms = {Plane(),      BackPlane(), Bathroom(), FrontPlane(), Falling(),   Mattress(),
+           OldBridge(),  Parking(),   Parking2(), RoadToBox(),  Box(),       CaveEntrance(),
+           OtherSide(),  NinjaRoom(), NunPath(),  Complaints()};
+}
+
 namespace {
-class Area1 : public AreaProgram {
- public:
-  Area1(Machine& m, GameState& s) : AreaProgram(m, s, "gfar1") {}
-};
+// The rooms aboard; the countdown only runs while the player is on the plane.
+bool OnPlane(const std::string& room) {
+  return room == "plane" || room == "backplane" || room == "bathroom" || room == "frontplane";
+}
 }  // namespace
 
+void Area1::EventsBeforeChatter() {
+  // The crash countdown: one step per drawing pass aboard; a negative value
+  // means the player has left the plane for good.
+  if (s.CrashCountdown >= 0 && OnPlane(s.CurrentRoom)) {
+    s.CrashCountdown += 1;
+    if (s.CrashCountdown > 13) Death(CrashDeath());
+    if (s.CrashCountdown == 5) MountainWarning = 1;
+  }
+  // Nobody can see the mountains from the bathroom: the warning waits.
+  if (MountainWarning == 1 && s.CurrentRoom.ends_with("plane")) {
+    Reply("Hey...are those mountains outside coming TOWARD the plane?");
+    MountainWarning = 0;
+  }
+}
+
 std::unique_ptr<Program> MakeArea1(Machine& m, GameState& s) { return std::make_unique<Area1>(m, s); }
+
 }  // namespace gf
