@@ -1,0 +1,128 @@
+#!/usr/bin/env python3
+"""Runs a program in a pseudo-terminal of 80 x 25 and measures what it
+writes: the time to its first screen, the bytes of that screen, of a full
+repaint, of a message box over an unchanged screen and of an idle spell,
+and the peak memory. Used by bench/run.sh.
+
+  pty_bench.py PROGRAM [--redraw KEYS] [--box KEYS] [--close KEYS] [--quit KEYS]
+
+KEYS are Python string escapes, e.g. '\\x1bOR' for F3 in xterm. Without
+--redraw/--box those steps are skipped. Prints "name value" lines.
+"""
+import argparse
+import fcntl
+import os
+import pty
+import select
+import signal
+import struct
+import sys
+import termios
+import time
+
+QUIET = 0.25  # seconds without output that end a screen update
+
+
+def keys(text):
+    return text.encode("latin-1").decode("unicode_escape").encode("latin-1") if text else b""
+
+
+def read_until_quiet(fd, first_timeout=5.0):
+    """Bytes until the program has been quiet for QUIET seconds; also the
+    time of the first and of the last byte."""
+    data = b""
+    first = last = None
+    deadline = time.monotonic() + first_timeout
+    while True:
+        now = time.monotonic()
+        wait = (last + QUIET - now) if last is not None else (deadline - now)
+        if wait <= 0:
+            break
+        ready, _, _ = select.select([fd], [], [], wait)
+        if not ready:
+            continue
+        try:
+            chunk = os.read(fd, 65536)
+        except OSError:
+            break
+        if not chunk:
+            break
+        now = time.monotonic()
+        if first is None:
+            first = now
+        last = now
+        data += chunk
+    return data, first, last
+
+
+def vm_hwm_kb(pid):
+    try:
+        with open(f"/proc/{pid}/status") as f:
+            for line in f:
+                if line.startswith("VmHWM:"):
+                    return int(line.split()[1])
+    except OSError:
+        pass
+    return -1
+
+
+def main():
+    ap = argparse.ArgumentParser()
+    ap.add_argument("program")
+    ap.add_argument("--redraw", default="")
+    ap.add_argument("--box", default="")
+    ap.add_argument("--close", default="")
+    ap.add_argument("--quit", default="")
+    ap.add_argument("--idle", type=float, default=2.0)
+    a = ap.parse_args()
+
+    env = dict(os.environ, TERM="xterm-256color", LANG="C.UTF-8", LC_ALL="C.UTF-8", GFHIKE_WIPE="0")
+    start = time.monotonic()
+    pid, fd = pty.fork()
+    if pid == 0:
+        fcntl.ioctl(0, termios.TIOCSWINSZ, struct.pack("HHHH", 25, 80, 0, 0))
+        os.execve(a.program, [a.program], env)
+    data, first, last = read_until_quiet(fd)
+    if first is None:
+        print("error no output", file=sys.stderr)
+        os.kill(pid, signal.SIGKILL)
+        return 1
+    print(f"first_byte_ms {1000 * (first - start):.1f}")
+    print(f"first_screen_ms {1000 * (last - start):.1f}")
+    print(f"first_screen_bytes {len(data)}")
+
+    idle, _, _ = read_until_quiet(fd, a.idle)
+    print(f"idle_bytes_{a.idle:g}s {len(idle)}")
+
+    if a.redraw:
+        os.write(fd, keys(a.redraw))
+        out, _, _ = read_until_quiet(fd)
+        print(f"full_repaint_bytes {len(out)}")
+    if a.box:
+        os.write(fd, keys(a.box))
+        out, _, _ = read_until_quiet(fd)
+        print(f"message_box_bytes {len(out)}")
+        if a.close:
+            os.write(fd, keys(a.close))
+            out, _, _ = read_until_quiet(fd)
+            print(f"box_closed_bytes {len(out)}")
+
+    print(f"peak_memory_kb {vm_hwm_kb(pid)}")
+    if a.quit:
+        os.write(fd, keys(a.quit))
+        read_until_quiet(fd, 2.0)
+    else:
+        os.kill(pid, signal.SIGTERM)
+    for _ in range(50):
+        done, _ = os.waitpid(pid, os.WNOHANG)
+        if done:
+            break
+        time.sleep(0.05)
+    else:
+        os.kill(pid, signal.SIGKILL)
+        os.waitpid(pid, 0)
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
