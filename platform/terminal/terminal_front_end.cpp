@@ -68,9 +68,9 @@ class TerminalFrontEnd final : public FrontEnd {
   bool LargeEnough() const { return LINES >= kScreenRows && COLS >= kScreenCols; }
   void WaitUntilLargeEnough();
   void ShowTooSmall();
-  void DrawChanged();
+  int DrawChanged();  // the number of cells drawn
   void RedrawAll();
-  void PlaceCursor();
+  bool PlaceCursor();  // true when the cursor moved
   void HandleResize();
   cchar_t CellToCurses(const Cell& cell);
   short PairFor(const term::CellLook& look);
@@ -197,7 +197,8 @@ cchar_t TerminalFrontEnd::CellToCurses(const Cell& cell) {
   return out;
 }
 
-void TerminalFrontEnd::DrawChanged() {
+int TerminalFrontEnd::DrawChanged() {
+  int drawn = 0;
   for (int r = 0; r < kScreenRows; ++r) {
     for (int c = 0; c < kScreenCols; ++c) {
       const Cell& cell = wanted_.At(r + 1, c + 1);
@@ -207,16 +208,20 @@ void TerminalFrontEnd::DrawChanged() {
       // but is drawn all the same.
       mvwadd_wch(stdscr, r, c, &cc);
       shown_[r][c] = cell;
+      ++drawn;
     }
   }
   shownValid_ = true;
+  return drawn;
 }
 
-void TerminalFrontEnd::PlaceCursor() {
-  if (!cursorVisible_) return;
+bool TerminalFrontEnd::PlaceCursor() {
+  if (!cursorVisible_) return false;
+  const bool moved = cursorRow_ != wanted_.Row() - 1 || cursorCol_ != wanted_.Col() - 1;
   cursorRow_ = wanted_.Row() - 1;
   cursorCol_ = wanted_.Col() - 1;
   wmove(stdscr, cursorRow_, cursorCol_);
+  return moved;
 }
 
 void TerminalFrontEnd::Present(const TextScreen& screen) {
@@ -226,9 +231,10 @@ void TerminalFrontEnd::Present(const TextScreen& screen) {
     WaitUntilLargeEnough();
     return;
   }
-  DrawChanged();
-  PlaceCursor();
+  const int drawn = DrawChanged();
+  const bool moved = PlaceCursor();
   // Only the cells changed above go out; an unchanged screen writes nothing.
+  if (drawn == 0 && !moved) return;
   wrefresh(stdscr);
   // The refresh notices a resize that came in meanwhile.
   if (!LargeEnough()) WaitUntilLargeEnough();
@@ -328,8 +334,14 @@ std::optional<Key> TerminalFrontEnd::NextKey(std::optional<double> timeoutSecond
     int got = wget_wch(stdscr, &ch);
     if (got == ERR) {
       if (errno == EINTR) continue;
-      if ((forever || Clock::now() < deadline) && InputGone()) std::raise(SIGHUP);
-      if (forever) continue;
+      if (forever) {
+        // A wait for ever that came back empty: block on the keyboard itself
+        // until it has something (or has gone) instead of asking again at once.
+        pollfd p{STDIN_FILENO, POLLIN, 0};
+        if (poll(&p, 1, -1) > 0 && (p.revents & (POLLHUP | POLLERR | POLLNVAL))) std::raise(SIGHUP);
+        continue;
+      }
+      if (Clock::now() < deadline && InputGone()) std::raise(SIGHUP);
       return std::nullopt;
     }
     const bool isCode = got == KEY_CODE_YES;
@@ -364,9 +376,10 @@ void TerminalFrontEnd::SetCursorVisible(bool visible) {
   leaveok(stdscr, visible ? FALSE : TRUE);
   curs_set(visible ? 1 : 0);
   if (visible && havePresented_ && LargeEnough()) {
+    cursorRow_ = cursorCol_ = -1;
     PlaceCursor();
-    wrefresh(stdscr);
   }
+  wrefresh(stdscr);
 }
 
 }  // namespace

@@ -143,12 +143,12 @@ keys() { session=$1; shift; $T send-keys -t "$session" "$@"; }
 # The pane runs the program between two snapshots of the terminal modes and
 # reports how it ended, then stays open to be read.
 start() {
-  session=$1 term=$2
+  session=$1 term=$2 locale=${3:-C.UTF-8}
   cat >"$WORK/$session.sh" <<EOF
 ulimit -c 0
 trap : INT
 before=\$(stty -g)
-env TERM=$term LANG=C.UTF-8 LC_ALL=C.UTF-8 GFHIKE_WIPE=0 "$PROGRAM"
+env TERM=$term LANG=$locale LC_ALL=$locale GFHIKE_WIPE=0 "$PROGRAM"
 rc=\$?
 after=\$(stty -g)
 if [ "\$before" = "\$after" ]; then modes=same; else modes=changed; fi
@@ -188,8 +188,17 @@ cell main 7 12 "G" 2 0          # green on black
 cell main 1 1 "▒" 4 2           # backdrop: blue (1) on green (2)
 cell main 24 80 "░" 8 4         # the bottom-right cell: dark grey on blue
 
+# The cursor is hidden while no line is read ...
+wait_format main '#{cursor_flag}' 0
+# ... and shown where the line editor types.
+keys main a b d
+wait_text main 11 1 "> abd "
+wait_format main '#{cursor_flag} #{cursor_x},#{cursor_y}' "1 5,10"
+keys main Left Left
+wait_format main '#{cursor_flag} #{cursor_x},#{cursor_y}' "1 3,10"
+keys main Right Right
 # The line editor: typing, Left, Backspace, Enter.
-keys main a b d BSpace c Left Left X Enter
+keys main BSpace c Left Left X Enter
 wait_text main 12 1 "You typed: aXbc "
 cell main 12 1 "Y" 11 0
 # Extended keys decoded through terminfo, as code 0 + scan code.
@@ -255,6 +264,15 @@ for pair in "Home:0 71" "End:0 79" "F1:0 59" "F5:0 63" "Up:0 72" "DC:0 83"; do
 done
 keys cube Escape
 check_restored cube 0 2
+
+echo "== a terminal that is not UTF-8 (LANG=C): look-alike characters"
+start ascii xterm-256color C
+wait_text ascii 4 12 "Goofhike II terminal probe"
+cell ascii 3 10 "+" 15 4
+cell ascii 3 11 "=" 15 4
+wait_text ascii 6 35 "> ~ n"
+keys ascii Escape
+check_restored ascii 0 2
 
 echo "== 8 colours (TERM=xterm): bright by bold, readable"
 start eight xterm
