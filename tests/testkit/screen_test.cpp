@@ -10,9 +10,12 @@ std::optional<std::string> MessageBoxText(const TextScreen& screen) {
     const Cell& corner = screen.At(10, left);
     if (corner.ch != 213 || corner.bg != 2) continue;
     if (screen.At(12, left).ch != 179 || screen.At(14, left).ch != 212) continue;
+    // A shorter box drawn over a longer one leaves the old left corner on
+    // row 10: a box's own top border runs unbroken to its right corner.
     for (int right = left + 1; right <= kScreenCols; ++right) {
       const Cell& c = screen.At(10, right);
       if (c.ch == 184 && c.bg == 2) return screen.TextAt(12, left + 2, right - left - 4);
+      if (c.ch != 205) break;
     }
   }
   return std::nullopt;
