@@ -1,1 +1,160 @@
+// The area frame, shown on a small area of two rooms.
 #include <gtest/gtest.h>
+
+#include "engine/area_program.h"
+#include "tests/testkit/screen_test.h"
+
+namespace gf {
+namespace {
+
+class TwoRooms : public AreaProgram {
+ public:
+  TwoRooms(Machine& m, GameState& s) : AreaProgram(m, s, "gfar9") {
+    rooms = {
+        Room{.key = "hall",
+             .describe = [] { return Description{"Hall", 12, {"     A draughty hall.", "Stairs lead down."}}; },
+             .handlers = {{"look window", Say("The glass is filthy.")},
+                          {"move on", [this] { SetWord(2, W(3)); Continue(); }},
+                          {"move lamp", Say({"OK", "The lamp is on."})},
+                          {"go stairs", TakenAs("d")}},
+             .exits = {{"d", "cellar"}},
+             .fallback = "Hall says no."},
+        Room{.key = "cellar",
+             .describe = [] { return Description{"Cellar", 10, {"     Damp.", "", "     Very damp."}}; },
+             .exits = {{"u", "hall"}},
+             .fallback = "Cellar says no.",
+             .fallbackThenDescription = true},
+    };
+  }
+  int drawingPasses = 0;
+
+ protected:
+  void EventsBeforeChatter() override { ++drawingPasses; }
+};
+
+struct FrameTest : ::testing::Test {
+  test::Headless h;
+  std::unique_ptr<TwoRooms> area;
+  void SetUp() override {
+    h.state.CurrentRoom = "hall";
+    area = std::make_unique<TwoRooms>(h.machine, h.state);
+  }
+  std::string Run() { return h.RunProgram(*area); }
+};
+
+TEST_F(FrameTest, TheDrawingPassShowsBackdropRoomAndWaitsWithTheRoomOnScreen) {
+  Run();
+  EXPECT_EQ(h.Text(10, 4, 1), "\xd5");           // window top from row 10
+  EXPECT_EQ(h.Text(10, 38, 6), "[Hall]");
+  EXPECT_EQ(h.Text(12, 6, 21), "     A draughty hall.");
+  EXPECT_EQ(h.Text(13, 6, 17), "Stairs lead down.");
+  EXPECT_EQ(h.Text(15, 4, 1), "\xd4");           // bottom two rows below the last line
+  EXPECT_EQ(h.At(12, 10).bg, 11);
+  EXPECT_EQ(h.Text(24, 64, 8), "Score: 0");
+  EXPECT_EQ(area->drawingPasses, 1);
+}
+
+TEST_F(FrameTest, AHandlerAnswersAndEveryAnswerIsFollowedByARedraw) {
+  h.keys.Line("look window").Type(" ");
+  Run();
+  EXPECT_EQ(h.Messages(), std::vector<std::string>{"The glass is filthy."});
+  EXPECT_EQ(area->drawingPasses, 2);
+}
+
+TEST_F(FrameTest, LookAloneAroundOrAreaRedrawsAndOtherLooksReachTheRoom) {
+  for (const char* line : {"look", "look around", "look area"}) h.keys.Line(line);
+  h.keys.Line("look door").Type(" ");
+  Run();
+  EXPECT_EQ(h.Messages(), std::vector<std::string>{"Hall says no."});
+  EXPECT_EQ(area->drawingPasses, 5);
+}
+
+TEST_F(FrameTest, HandlersCanRewriteWordsForTheRowsAfterThem) {
+  h.keys.Line("move on lamp").Type("  ");
+  h.keys.Line("go stairs");
+  Run();
+  EXPECT_EQ(h.Messages(), (std::vector<std::string>{"OK", "The lamp is on."}));
+  EXPECT_EQ(h.state.CurrentRoom, "cellar");
+  EXPECT_EQ(h.Text(8, 37, 8), "[Cellar]");  // three rows with a gap: window 8-14
+  EXPECT_EQ(h.Text(14, 4, 1), "\xd4");
+  EXPECT_EQ(h.Text(11, 6, 5), "     ");
+}
+
+TEST_F(FrameTest, TheKeyThatEndsTheWaitIsTheCommandsFirstCharacter) {
+  h.keys.Type("l");  // pressed while the room is shown
+  h.keys.Line("ook window").Type(" ");
+  Run();
+  EXPECT_EQ(h.Messages(), std::vector<std::string>{"The glass is filthy."});
+}
+
+TEST_F(FrameTest, AnEmptyLineAsksAgainInAFreshCommandWindow) {
+  h.keys.Press(keys::kEnter);
+  Run();
+  EXPECT_EQ(area->drawingPasses, 1);
+  EXPECT_EQ(h.Text(10, 36, 9), "[Command]");
+  EXPECT_EQ(h.At(12, 9).bg, 0);
+  EXPECT_EQ(h.At(12, 72).bg, 4);
+  EXPECT_EQ(h.Text(12, 9, 1), ">");
+  for (int c = 5; c <= 71; ++c) EXPECT_EQ(h.At(15, c).bg, 8) << c;  // the shadow below it
+  EXPECT_EQ(h.At(15, 72).ch, 205);                                    // the hall's border beside it
+}
+
+TEST_F(FrameTest, ALeadingBlankDrawsTheDescriptionInsteadOfTheFallback) {
+  h.keys.Line(" jump");
+  Run();
+  EXPECT_TRUE(h.Messages().empty());
+  EXPECT_EQ(area->drawingPasses, 2);  // the command pass fell through to the events
+  EXPECT_EQ(h.Text(10, 38, 6), "[Hall]");
+}
+
+TEST_F(FrameTest, TheFallbackThenDescriptionFormSkipsTheRedraw) {
+  h.state.CurrentRoom = "cellar";
+  h.keys.Line("dance").Type(" ");
+  h.keys.Line("u");
+  Run();
+  EXPECT_EQ(h.Messages(), std::vector<std::string>{"Cellar says no."});
+  // one drawing pass, one command pass through the description, then the hall's
+  EXPECT_EQ(area->drawingPasses, 3);
+  EXPECT_EQ(h.state.CurrentRoom, "hall");
+}
+
+TEST_F(FrameTest, KeysTypedAfterAMessageBoxClosesAreDiscardedBeforeTheRedraw) {
+  h.keys.Line("look window").Type(" ").TypeAhead("garbage");
+  h.keys.Line("look door").Type(" ");
+  Run();
+  EXPECT_EQ(h.Messages(), (std::vector<std::string>{"The glass is filthy.", "Hall says no."}));
+}
+
+TEST_F(FrameTest, ARoomThatIsNotThereDrawsNothingAndAnswersNoRoomCommand) {
+  h.state.CurrentRoom = "nowhere";
+  h.keys.Line("look window");
+  Run();
+  EXPECT_TRUE(h.Messages().empty());
+  EXPECT_EQ(h.Text(17, 6, 5), std::string(5, char(176)));  // only the backdrop
+  EXPECT_EQ(h.Text(10, 36, 9), "[Command]");                // and the command window again
+}
+
+TEST_F(FrameTest, TheParrotCanSpeakTwiceBeforeTheCommandWindow) {
+  h.state.Parrot = 1;
+  area->engine().rng.Script({0.1, 0.7, 0.1, 0.0, 0.5});  // remark 7, remark 0, then silence
+  h.keys.Type("   ");
+  Run();
+  auto boxes = h.Messages();
+  ASSERT_EQ(boxes.size(), 2u);
+  EXPECT_EQ(boxes[0], "`I'm Spiffy the parrot!  I'm Spiffy the parrot!  You suck!' says Spiffy.");
+  EXPECT_EQ(area->drawingPasses, 3);
+}
+
+TEST_F(FrameTest, TestModeEchoesEveryWordAndItsLength) {
+  h.state.TestMode = 1;
+  h.keys.Line("look  it").Type("   ").Type(" ");
+  Run();
+  auto boxes = h.Messages();
+  ASSERT_GE(boxes.size(), 3u);
+  EXPECT_EQ(boxes[0], "look  4");
+  EXPECT_EQ(boxes[1], "  0");
+  EXPECT_EQ(boxes[2], "it  2");
+}
+
+}  // namespace
+}  // namespace gf
