@@ -1,6 +1,7 @@
 #include "platform/terminal/terminal_front_end.h"
 
 #include <algorithm>
+#include <array>
 #include <cerrno>
 #include <chrono>
 #include <clocale>
@@ -85,6 +86,7 @@ class TerminalFrontEnd final : public FrontEnd {
   std::optional<term::RestoreOnSignal> restore_;
   bool utf8_ = false;
   term::ColourPlan colours_;
+  std::array<std::array<short, 3>, 16> originalPalette_{};
   std::unordered_map<int, short> pairs_;
   short nextPair_ = 1;
 
@@ -121,7 +123,19 @@ TerminalFrontEnd::TerminalFrontEnd() {
 }
 
 TerminalFrontEnd::~TerminalFrontEnd() {
-  if (colours_.setPalette) putp(Capability("oc").c_str());
+  if (colours_.setPalette) {
+    // The terminal's own palette back: by its reset string where it has one,
+    // else the colours curses knew before the game changed them.
+    if (std::string reset = Capability("oc"); !reset.empty()) {
+      putp(reset.c_str());
+    } else {
+      for (short slot = 0; slot < 16; ++slot) {
+        const auto& o = originalPalette_[static_cast<std::size_t>(slot)];
+        init_color(slot, o[0], o[1], o[2]);
+      }
+      wrefresh(stdscr);
+    }
+  }
   curs_set(1);
   endwin();
   restore_.reset();
@@ -145,6 +159,10 @@ void TerminalFrontEnd::SetUpColours() {
   caps.paletteAllowed = !EnvironmentSays("GFHIKE_PALETTE", "0");
   colours_ = term::ChooseColours(caps);
   if (colours_.setPalette) {
+    for (short slot = 0; slot < 16; ++slot) {
+      auto& o = originalPalette_[static_cast<std::size_t>(slot)];
+      color_content(slot, &o[0], &o[1], &o[2]);
+    }
     for (int dos = 0; dos < 16; ++dos) {
       term::Rgb c = term::VgaRgb(dos);
       auto scale = [](std::uint8_t v) { return static_cast<short>(v * 1000 / 255); };
