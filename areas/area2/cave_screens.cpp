@@ -8,10 +8,10 @@ namespace gf::area2 {
 Description CaveProgram::EntranceScreen() const {
   return {"Cave", 10, {
       "     You're in the cave maze.  Hundreds of small lights line the",
-      "ceiling and floor of this room and of the passageways beyond.  Cozy.",
+      "ceiling and floor here and in every passageway beyond.  How tacky.",
       "",
       "     There is an exit to the west.  Passageways wind off to the north,",
-      "east and south, the way passageways in a cave maze always do.",
+      "east and south, like in every other lousy cave maze you've been in.",
   }, 7};
 }
 

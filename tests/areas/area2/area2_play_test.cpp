@@ -42,7 +42,7 @@ TEST_P(Area2Play, Passes) {
   for (const std::string& failure : out.failures) ADD_FAILURE() << failure;
 }
 
-INSTANTIATE_TEST_SUITE_P(Scripts, Area2Play, ::testing::ValuesIn(PlayFiles()),
+INSTANTIATE_TEST_SUITE_P(area2, Area2Play, ::testing::ValuesIn(PlayFiles()),
                          [](const ::testing::TestParamInfo<std::string>& info) {
                            std::string name = info.param.substr(0, info.param.size() - 5);
                            std::replace_if(name.begin(), name.end(), [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); }, '_');

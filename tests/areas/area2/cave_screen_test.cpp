@@ -10,7 +10,7 @@ namespace {
 
 constexpr std::uint32_t kQuietSeed = 13620;  // no monster on the first passes
 
-struct Cave : ::testing::Test {
+struct area2Cave : ::testing::Test {
   Headless h{kQuietSeed};
   // Runs the maze from a cell until it waits for the first command.
   std::string StandIn(float x, float y) {
@@ -22,6 +22,10 @@ struct Cave : ::testing::Test {
   std::string TextFor(int row, int col, const std::string& text) const {
     return h.Text(row, col, static_cast<int>(text.size()));
   }
+  // Text lines are at most 70 characters, so column 76 stays blank.
+  void ExpectTextInsideTheFrame(int top, int bottom) {
+    for (int r = top + 1; r < bottom; ++r) EXPECT_EQ(h.At(r, 76).ch, ' ') << r;
+  }
   void ExpectWindowCell(int row, int col, unsigned char ch) {
     EXPECT_EQ(h.At(row, col).ch, ch) << row << "," << col;
     EXPECT_EQ(h.At(row, col).fg, 15) << row << "," << col;
@@ -29,7 +33,7 @@ struct Cave : ::testing::Test {
   }
 };
 
-TEST_F(Cave, OrdinaryCaveIsAGreyFramedWindowWithItsLineAndTunnels) {
+TEST_F(area2Cave, OrdinaryCaveIsAGreyFramedWindowWithItsLineAndTunnels) {
   ASSERT_EQ(StandIn(6, 1), "");
   // Frame: rows 9 to 15, columns 4 to 77, the title centred on the top.
   ExpectWindowCell(9, 4, 213);
@@ -63,14 +67,14 @@ TEST_F(Cave, OrdinaryCaveIsAGreyFramedWindowWithItsLineAndTunnels) {
   EXPECT_EQ(h.Text(24, 64, 8), "Score: 0");
 }
 
-TEST_F(Cave, DeadEndHasItsOnlyExit) {
+TEST_F(area2Cave, DeadEndHasItsOnlyExit) {
   ASSERT_EQ(StandIn(7, 4), "");
   EXPECT_EQ(h.Text(11, 11, 62), "Whoever dug this passageway never finished it...it stops here.");
   EXPECT_EQ(h.Text(13, 6, 35), "     The only exit is to the north.");
   EXPECT_EQ(h.At(13, 41).ch, ' ');
 }
 
-TEST_F(Cave, EntranceDrawsItsOwnScreen) {
+TEST_F(area2Cave, EntranceDrawsItsOwnScreen) {
   ASSERT_EQ(StandIn(1, 6), "");
   ExpectWindowCell(8, 4, 213);
   ExpectWindowCell(16, 77, 190);
@@ -84,9 +88,10 @@ TEST_F(Cave, EntranceDrawsItsOwnScreen) {
   EXPECT_NE(h.At(13, 11).ch, ' ');
   EXPECT_NE(h.Row(13).find("west"), std::string::npos);
   EXPECT_EQ(h.At(12, 40).bg, 7);
+  ExpectTextInsideTheFrame(8, 16);
 }
 
-TEST_F(Cave, FanClubShowsPicturesAndBannerWhileTheyAreThere) {
+TEST_F(area2Cave, FanClubShowsPicturesAndBannerWhileTheyAreThere) {
   ASSERT_EQ(StandIn(4, 7), "");
   EXPECT_EQ(h.Text(7, 17, 49), "[Lance Sparkwood Fan Club-Temporary Headquarters]");
   ExpectWindowCell(7, 4, 213);
@@ -96,9 +101,10 @@ TEST_F(Cave, FanClubShowsPicturesAndBannerWhileTheyAreThere) {
   EXPECT_EQ(h.Text(12, 6, 65), "A `We Love You Lance' banner hangs above, just within your reach.");
   EXPECT_EQ(h.Text(13, 5, 72), std::string(72, ' '));
   EXPECT_EQ(h.Text(14, 6, 30), "     The exit is to the west. ");
+  ExpectTextInsideTheFrame(7, 16);
 }
 
-TEST_F(Cave, FanClubAfterTheShreddingAndWithTheBannerGone) {
+TEST_F(area2Cave, FanClubAfterTheShreddingAndWithTheBannerGone) {
   h.state.PicturesShredded = 1;
   h.state.Banner = 1;
   ASSERT_EQ(StandIn(4, 7), "");
@@ -108,20 +114,20 @@ TEST_F(Cave, FanClubAfterTheShreddingAndWithTheBannerGone) {
   EXPECT_EQ(h.Text(14, 6, 29), "     The exit is to the west.");
 }
 
-TEST_F(Cave, PositionOutsideTheMazeShowsAnEmptyCave) {
+TEST_F(area2Cave, PositionOutsideTheMazeShowsAnEmptyCave) {
   ASSERT_EQ(StandIn(3, 0), "");
   EXPECT_EQ(h.Text(9, 38, 6), "[Cave]");
   EXPECT_EQ(h.Text(11, 5, 72), std::string(72, ' '));
   EXPECT_EQ(h.Text(13, 6, 71), "     There are tunnels to the" + std::string(42, ' '));
 }
 
-TEST_F(Cave, FreshBlockGoesStraightBackToTheWoods) {
+TEST_F(area2Cave, FreshBlockGoesStraightBackToTheWoods) {
   EXPECT_EQ(StandIn(0, 0), "gfar1.dat");
   EXPECT_EQ(h.state.CurrentRoom, "cavent");
   EXPECT_TRUE(h.Messages().empty());
 }
 
-TEST_F(Cave, WayOutReachesTheWaterfallProgramOrTheMenu) {
+TEST_F(area2Cave, WayOutReachesTheWaterfallProgramOrTheMenu) {
   h.state.GridX = 6;
   h.state.GridY = 0;
   h.keys.Press(" ");  // closes the runner's notice, if there is one
@@ -138,6 +144,22 @@ TEST_F(Cave, WayOutReachesTheWaterfallProgramOrTheMenu) {
     ASSERT_FALSE(shown.empty());
     EXPECT_EQ(shown.front(), UnknownProgramNotice("gfar3.dat"));
   }
+}
+
+TEST_F(area2Cave, FromTheWoodsIntoTheEntranceAndBackOut) {
+  h.state.CurrentRoom = "cavent";
+  h.keys.Line("e");
+  h.keys.Then([this] {
+    EXPECT_EQ(h.state.GridX, 1);
+    EXPECT_EQ(h.state.GridY, 6);
+    EXPECT_EQ(h.Text(8, 38, 6), "[Cave]");
+  });
+  h.keys.Line("w");
+  const std::vector<std::string> started = h.RunGame("gfar1.dat");
+  for (auto& check : h.keys.TakePendingChecks()) check();
+  EXPECT_EQ(started, (std::vector<std::string>{"gfar1.dat", "gfar2.dat", "gfar1.dat"}));
+  EXPECT_EQ(h.state.CurrentRoom, "cavent");
+  EXPECT_EQ(h.state.GridX, 0);
 }
 
 }  // namespace

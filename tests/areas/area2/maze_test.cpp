@@ -10,7 +10,7 @@ namespace {
 
 // Every exit leads to a neighbouring cell that has the exit back, except
 // the two ways out of the maze.
-TEST(Maze, EveryExitHasAWayBack) {
+TEST(area2Maze, EveryExitHasAWayBack) {
   struct Step {
     char letter, back;
     int dx, dy;
@@ -33,7 +33,7 @@ TEST(Maze, EveryExitHasAWayBack) {
   }
 }
 
-TEST(Maze, OnlyTheEntranceLeadsWestOutAndOnlyOneCellIntoTheWayOut) {
+TEST(area2Maze, OnlyTheEntranceLeadsWestOutAndOnlyOneCellIntoTheWayOut) {
   int intoWayOut = 0;
   for (const MazeCell& cell : Maze()) {
     if (cell.x == 1 && cell.exits.find('W') != std::string_view::npos) {
@@ -45,7 +45,7 @@ TEST(Maze, OnlyTheEntranceLeadsWestOutAndOnlyOneCellIntoTheWayOut) {
   EXPECT_EQ(FindCell(6, 0)->kind, CellKind::WayOut);
 }
 
-TEST(Maze, OrdinaryCavesHaveLinesThatFitTheWindow) {
+TEST(area2Maze, OrdinaryCavesHaveLinesThatFitTheWindow) {
   int caves = 0;
   for (const MazeCell& cell : Maze()) {
     if (cell.kind != CellKind::Cave) continue;
@@ -56,7 +56,7 @@ TEST(Maze, OrdinaryCavesHaveLinesThatFitTheWindow) {
   EXPECT_EQ(caves, 41);
 }
 
-TEST(Maze, FindsCellsByPosition) {
+TEST(area2Maze, FindsCellsByPosition) {
   ASSERT_NE(FindCell(1, 6), nullptr);
   EXPECT_EQ(FindCell(1, 6)->kind, CellKind::Entrance);
   EXPECT_EQ(FindCell(4, 7)->kind, CellKind::FanClub);
@@ -67,22 +67,22 @@ TEST(Maze, FindsCellsByPosition) {
   EXPECT_EQ(FindCell(4.5f, 7), nullptr);
 }
 
-TEST(ExitSentence, OneExit) {
+TEST(area2ExitSentence, OneExit) {
   EXPECT_EQ(ExitSentence(GridExits::FromLetters("N")), "     The only exit is to the north.");
   EXPECT_EQ(ExitSentence(GridExits::FromLetters("W")), "     The only exit is to the west.");
 }
 
-TEST(ExitSentence, TwoThreeAndFourExitsInCompassOrder) {
+TEST(area2ExitSentence, TwoThreeAndFourExitsInCompassOrder) {
   EXPECT_EQ(ExitSentence(GridExits::FromLetters("SN")), "     There are tunnels to the north and south.");
   EXPECT_EQ(ExitSentence(GridExits::FromLetters("WSE")), "     There are tunnels to the south, east and west.");
   EXPECT_EQ(ExitSentence(GridExits::FromLetters("NSEW")), "     There are tunnels to the north, south, east and west.");
 }
 
-TEST(ExitSentence, NoExitsLeavesItUnfinished) {
+TEST(area2ExitSentence, NoExitsLeavesItUnfinished) {
   EXPECT_EQ(ExitSentence(GridExits{}), "     There are tunnels to the ");
 }
 
-TEST(GridMoves, MoveOnlyThroughOpenExits) {
+TEST(area2GridMoves, MoveOnlyThroughOpenExits) {
   float x = 4, y = 2, level = 1;
   const std::vector<Exit> moves = GridMoves(GridExits::FromLetters("NSE"), x, y);
   ASSERT_EQ(moves.size(), 3u);
