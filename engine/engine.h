@@ -60,9 +60,14 @@ class Engine {
   // flight (1); does not return when the player dies.
   void RunBattle(const BattleSetup& fight);
 
-  // Stages of ReadCommand. Each returns true when the engine answered the
-  // command itself (entry 1 then holds the handled marker).
-  bool FirstWordCommands();
+  // Stages of ReadCommand. WordPass returns true when the engine answered
+  // the command itself (entry 1 then holds the handled marker).
+  enum class FirstWord {
+    GoOn,       // the noise and word passes (and the room) take it from here
+    Answered,   // entry 1 holds the handled marker
+    ReadAgain,  // the player backed out of quitting: a fresh command window
+  };
+  FirstWord FirstWordCommands();
   void NoisePass();
   bool WordPass();
 

@@ -10,21 +10,27 @@ Engine::Engine(Machine& machine, GameState& state, std::string areaStem, Random 
 void Engine::Say(std::string_view text) { ShowMessage(m, text); }
 
 void Engine::ReadCommand() {
-  words.ClearEntries();
-  std::string line;
-  do {
-    DrawFramedWindow(m, 7, 10, 73, 14, 4, "Command");
-    m.Colour(15, 0);
-    for (int c = 9; c <= 71; ++c) m.PrintAt(12, c, " ");
-    m.Locate(12, 9);
-    line = m.ReadLine(">");
-  } while (line.empty());
-  m.Colour(7);
-  SplitLine(line, words);
-  if (FirstWordCommands()) return;
-  NoisePass();
-  if (WordPass()) return;
-  if (s.TestMode == 1) EchoWords();
+  for (;;) {
+    // Also after a declined quit, so no word of that line reaches the room.
+    words.ClearEntries();
+    std::string line;
+    do {
+      DrawFramedWindow(m, 7, 10, 73, 14, 4, "Command");
+      m.Colour(15, 0);
+      for (int c = 9; c <= 71; ++c) m.PrintAt(12, c, " ");
+      m.Locate(12, 9);
+      line = m.ReadLine(">");
+    } while (line.empty());
+    m.Colour(7);
+    SplitLine(line, words);
+    const FirstWord first = FirstWordCommands();
+    if (first == FirstWord::ReadAgain) continue;
+    if (first == FirstWord::Answered) return;
+    NoisePass();
+    if (WordPass()) return;
+    if (s.TestMode == 1) EchoWords();
+    return;
+  }
 }
 
 void Engine::EchoWords() {
