@@ -93,7 +93,8 @@ class Fight {
 
   std::string Blocked(const Weapon& weapon) const {
     const bool parrot = f_.name == "Spiffy the Parrot";
-    if (weapon.leaps) return parrot ? f_.name + " avoids your gerbil's attack!" : "The " + f_.name + " blocks your gerbil's attack!";
+    if (weapon.leaps)
+      return parrot ? f_.name + " avoids your gerbil's attack!" : "The " + f_.name + " blocks your gerbil's attack!";
     return parrot ? f_.name + " avoids your attack." : Opening(f_.name) + " blocks your attack.";
   }
 

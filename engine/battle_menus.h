@@ -11,9 +11,9 @@ struct Weapon {
   std::string_view name;
   float GameState::*carried;  // nullptr: always on the menu
   float damage;
-  bool guards = true;          // false: two hands or teeth busy, no guard menu
-  bool leaps = false;          // the Ultra-Gerbil: no aiming, its own messages
-  bool thwaps = false;         // the Salmon announces a hit
+  bool guards = true;           // false: two hands or teeth busy, no guard menu
+  bool leaps = false;           // the Ultra-Gerbil: no aiming, its own messages
+  bool thwaps = false;          // the Salmon announces a hit
   bool hurtsLizardBoy = false;  // only Bite gets through his scales
 };
 

@@ -1,10 +1,11 @@
 // The word pass's own answers: the pets, the soda, eating, dropping and
 // the other jokes every room shares.
+#include "engine/engine_commands.h"
+
 #include <string>
 #include <string_view>
 
 #include "engine/engine.h"
-#include "engine/engine_commands.h"
 #include "engine/screen/screen_helpers.h"
 
 namespace gf::commands {
@@ -42,7 +43,8 @@ bool AttackPetOrSelf(Engine& e, int i) {
   if (who == "ultra-gerbil" && Carried(e.s.UltraGerbil))
     return Answer(e, {"Don't even think about it...it could kick your ass!"});
   if (who == "me")
-    return Answer(e, {"Aww, does the widdle player wanna go bye-bye?  How tragic.", "Why don't you just type `quit'?!?!?"});
+    return Answer(
+        e, {"Aww, does the widdle player wanna go bye-bye?  How tragic.", "Why don't you just type `quit'?!?!?"});
   return false;
 }
 
@@ -115,8 +117,6 @@ bool Eat(Engine& e, int i) {
   return Answer(e, {"Hungry little bastard, aren't you?"});
 }
 
-bool RefuseToDrop(Engine& e, int i) {
-  return Answer(e, {"But what if you need the " + std::string(Next(e, i)) + "?"});
-}
+bool RefuseToDrop(Engine& e, int i) { return Answer(e, {"But what if you need the " + std::string(Next(e, i)) + "?"}); }
 
 }  // namespace gf::commands

@@ -35,11 +35,12 @@ enum class Then { Next, Restart, Answered };
 
 // ---- noise pass -------------------------------------------------------
 
+// Removed wherever they stand (and any word beginning with "barb").
 constexpr std::array<std::string_view, 36> kFiller = {
-    "to",    "my",     "for",      "that",   "some",     "the",        "a",           "at",    "giant",
-    "bohemian", "numerical", "brown", "purple", "parking", "cream",   "lousy",       "dead",  "damn",
-    "stupid", "damned", "large",   "big",    "fucking",  "silent",     "two",         "shredded", "re-shredded",
-    "taped", "erotic", "long-haired", "small", "bunch",  "wooden",     "bloody",      "tiled", "cool"};
+    "to",       "my",        "for",         "that",   "some",    "the",    "a",      "at",       "giant",
+    "bohemian", "numerical", "brown",       "purple", "parking", "cream",  "lousy",  "dead",     "damn",
+    "stupid",   "damned",    "large",       "big",    "fucking", "silent", "two",    "shredded", "re-shredded",
+    "taped",    "erotic",    "long-haired", "small",  "bunch",   "wooden", "bloody", "tiled",    "cool"};
 
 bool IsFiller(std::string_view w) {
   return Begins(w, "barb") || std::find(kFiller.begin(), kFiller.end(), w) != kFiller.end();
@@ -75,8 +76,9 @@ const std::vector<Rule>& WordRules() {
   static const std::vector<Rule> rules = {
       /* 1 */ Synonym({"beat", "fight", "smash", "bash", "break", "swing", "attack", "bite", "destroy", "slam"}, "kill",
                       kRestart),
-      /* 2 */ Synonym({"thwap", "wreck", "hurt", "shred", "kick", "punch", "smack", "pound", "rip", "hit", "trash"},
-                      "kill", kRestart),
+      /* 2 */
+      Synonym({"thwap", "wreck", "hurt", "shred", "kick", "punch", "smack", "pound", "rip", "hit", "trash"}, "kill",
+              kRestart),
       /* 3 */ Synonym({"gulp", "chug", "sip", "slurp"}, "drink", kGoOn),
       /* 4 */ Synonym({"underneath", "beneath"}, "under", kRestart),
       /* 5 */ Special([](At& a) {
@@ -163,7 +165,9 @@ const std::vector<Rule>& WordRules() {
         return OneOf(a.w, {"talk", "say", "ask", "tell"}) ? ByEngine(commands::TalkToRodent(a.e, a.i)) : Then::Next;
       }),
       /* 53 */ Special([](At& a) { return a.w == "touch" ? ByEngine(commands::TouchPet(a.e)) : Then::Next; }),
-      /* 54 */ Special([](At& a) { return a.w == "kill" ? ByEngine(commands::AttackPetOrSelf(a.e, a.i)) : Then::Next; }),
+      /* 54 */ Special([](At& a) {
+        return a.w == "kill" ? ByEngine(commands::AttackPetOrSelf(a.e, a.i)) : Then::Next;
+      }),
       /* 55 */ Synonym({"game"}, "cartridge", kRestart),
       /* 56 */ Special([](At& a) {
         if (!(a.w == "atari" && a.W(a.i + 1) == "cartridge")) return Then::Next;
@@ -173,7 +177,7 @@ const std::vector<Rule>& WordRules() {
       /* 57 */ Synonym({"pick"}, "get", kGoOn),
       /* 58 */ Special([](At& a) {
         return (a.Entry() == "get" && OneOf(a.W(a.i + 1), {"nose", "booger"})) ? ByEngine(commands::PickNose(a.e))
-                                                                                 : Then::Next;
+                                                                               : Then::Next;
       }),
       /* 59 */ Special([](At& a) {
         if (!(Begins(a.w, "desc") || Begins(a.w, "exa") ||
@@ -217,8 +221,7 @@ const std::vector<Rule>& WordRules() {
       /* 68 */ Synonym({"down"}, "d", kRestart),
       /* 69 */ Special([](At& a) { return Begins(a.w, "inv") ? ByEngine(commands::Inventory(a.e)) : Then::Next; }),
       /* 70 */ Special([](At& a) {
-        return (a.w == "open" && a.W(a.i + 1) == "umbrella" && a.e.s.Umbrella == 1 &&
-                a.e.switches.UmbrellaWorks == 0)
+        return (a.w == "open" && a.W(a.i + 1) == "umbrella" && a.e.s.Umbrella == 1 && a.e.switches.UmbrellaWorks == 0)
                    ? ByEngine(commands::StuckUmbrella(a.e))
                    : Then::Next;
       }),
@@ -230,7 +233,7 @@ const std::vector<Rule>& WordRules() {
       /* 72 */ Special([](At& a) {
         const std::string_view next = a.W(a.i + 1);
         return (a.w == "look" && (next == "at" || next == "toward" || Begins(next, "in"))) ? Removing(a, a.i + 1)
-                                                                                            : Then::Next;
+                                                                                           : Then::Next;
       }),
       /* 73 */ Special([](At& a) {
         return (a.i > 1 && a.W(a.i - 1) == "go" && (OneOf(a.w, {"e", "w", "u", "d", "s"}) || a.Entry() == "n"))
@@ -273,7 +276,7 @@ const std::vector<Rule>& WordRules() {
       /* 81 */ Special([](At& a) { return a.w == "eat" ? ByEngine(commands::Eat(a.e, a.i)) : Then::Next; }),
       /* 82 */ Special([](At& a) {
         return (a.w == "drop" && a.e.switches.DropAllowed == 0) ? ByEngine(commands::RefuseToDrop(a.e, a.i))
-                                                                 : Then::Next;
+                                                                : Then::Next;
       }),
   };
   return rules;
@@ -301,8 +304,7 @@ restart:
       return;  // filler words after it stay
     }
     if ((w == "ultra" && PassWord(words, i + 1) == "gerbil") || w == "ultragerbil") words.Set(i, "ultra-gerbil");
-    if (w == "gerbil" && s.Gerbil == 2 && switches.ShopGerbils == 0 && s.UltraGerbil == 1)
-      words.Set(i, "ultra-gerbil");
+    if (w == "gerbil" && s.Gerbil == 2 && switches.ShopGerbils == 0 && s.UltraGerbil == 1) words.Set(i, "ultra-gerbil");
   }
 }
 

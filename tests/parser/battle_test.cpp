@@ -48,7 +48,7 @@ struct BattleTest : ::testing::Test {
 TEST_F(BattleTest, ASpatulaHitFellsAnOpponentOfHealthTwo) {
   h.state.Spatula = 1;
   Pick(2).Pick(0).Pick(0).Boxes(3);  // Spatula, high, guard the head
-  e.rng.Script({0.5});                // the block goes to the middle
+  e.rng.Script({0.5});               // the block goes to the middle
   EXPECT_EQ(Fight({"ninja", 3, 2, 0, 1, 1, 8}), "won");
   EXPECT_EQ(h.Messages(), (Lines{"You attack the ninja.", "The ninja is hit!", "He's like dead and stuff."}));
 }
@@ -56,14 +56,14 @@ TEST_F(BattleTest, ASpatulaHitFellsAnOpponentOfHealthTwo) {
 TEST_F(BattleTest, TheGuardChosenWithAStrikeBlocksTheNextBlowAndTwoCrowbarHitsWin) {
   h.state.Crowbar = 1;
   h.state.Cushion = 1;
-  Pick(2).Pick(1).Pick(2).Boxes(4);     // Crowbar, middle, guard the family jewels
+  Pick(2).Pick(1).Pick(2).Boxes(4);          // Crowbar, middle, guard the family jewels
   Pick(0).Pick(2).Pick(1).Pick(0).Boxes(3);  // attack again: Crowbar, middle, guard the head
-  e.rng.Script({0.0, 0.9, 0.0});        // block high, strike low (guarded), block high
+  e.rng.Script({0.0, 0.9, 0.0});             // block high, strike low (guarded), block high
   EXPECT_EQ(Fight({"soda machine", 5, 2, 0, 1, 1, 3}), "won");
-  EXPECT_EQ(h.Messages(), (Lines{"You attack the soda machine.", "The soda machine is hit!",
-                                 "The soda machine attacks you.", "You block the attack!",
-                                 "You attack the soda machine.", "The soda machine is hit!",
-                                 "He's like dead and stuff."}));
+  EXPECT_EQ(h.Messages(),
+            (Lines{"You attack the soda machine.", "The soda machine is hit!", "The soda machine attacks you.",
+                   "You block the attack!", "You attack the soda machine.", "The soda machine is hit!",
+                   "He's like dead and stuff."}));
 }
 
 TEST_F(BattleTest, ABlockedStrikeThenALandedBlowAgainstAnUnguardedBite) {
@@ -92,7 +92,8 @@ TEST_P(Flight, SucceedsWhenTheThrowBeatsTheEscapeValue) {
     EXPECT_EQ(h.Messages(), Lines{"You run from the soda machine."});
   } else {
     EXPECT_EQ(end, "waiting");
-    EXPECT_EQ(h.Messages(), (Lines{"The soda machine blocks your attempt to escape.", "The soda machine attacks you."}));
+    EXPECT_EQ(h.Messages(),
+              (Lines{"The soda machine blocks your attempt to escape.", "The soda machine attacks you."}));
   }
 }
 
@@ -104,7 +105,8 @@ TEST_F(BattleTest, AFailedFlightLeavesNoGuardAndTheLastHitIsTheDefeatScreen) {
   Pick(1).Boxes(3).Boxes(1);  // flee, three boxes, the death line
   e.rng.Script({0.0, 0.9});   // throw 1, strike low
   EXPECT_EQ(Fight({"ninja", 1, 2, 0, 234, 1, 8}), "dead");
-  EXPECT_EQ(h.Messages(), (Lines{"The ninja blocks your attempt to escape.", "The ninja attacks you.", "You are hit!"}));
+  EXPECT_EQ(h.Messages(),
+            (Lines{"The ninja blocks your attempt to escape.", "The ninja attacks you.", "You are hit!"}));
   const TextScreen& s = h.keys.WaitScreens().back();
   EXPECT_EQ(s.TextAt(9, 32, 18), "[You Suck At This]");
   EXPECT_EQ(s.TextAt(11, 6, 70), "     You have been defeated.  Better brush up on your fighting skills.");
@@ -114,15 +116,15 @@ TEST_F(BattleTest, AFailedFlightLeavesNoGuardAndTheLastHitIsTheDefeatScreen) {
 }
 
 TEST_F(BattleTest, WithEffectOneBlowsDoNothingAndTheOpponentStrikesFirstAtOpeningZero) {
-  h.keys.Type(" ");        // "The gerbil attacks you."
-  h.keys.Type(" ");        // "You are hit!"
+  h.keys.Type(" ");                          // "The gerbil attacks you."
+  h.keys.Type(" ");                          // "You are hit!"
   Pick(0).Pick(0).Pick(0).Pick(0).Boxes(4);  // attack, punch, high, guard head
-  Pick(1).Boxes(1);        // flee (escape 0 in this fight)
+  Pick(1).Boxes(1);                          // flee (escape 0 in this fight)
   e.rng.Script({0.0, 0.9, 0.0, 0.0});
   EXPECT_EQ(Fight({"gerbil", 5, 2, 1, 0, 1, 0}), "fled");
-  EXPECT_EQ(h.Messages(), (Lines{"The gerbil attacks you.", "You are hit!", "You attack the gerbil.",
-                                 "Your attack has no effect!", "The gerbil attacks you.", "You block the attack!",
-                                 "You run from the gerbil."}));
+  EXPECT_EQ(h.Messages(),
+            (Lines{"The gerbil attacks you.", "You are hit!", "You attack the gerbil.", "Your attack has no effect!",
+                   "The gerbil attacks you.", "You block the attack!", "You run from the gerbil."}));
 }
 
 TEST_F(BattleTest, WithEffectMinusOneTheOpponentDoesNoHarm) {
@@ -148,23 +150,23 @@ TEST_F(BattleTest, TheUltraGerbilAimsAtRandomAndShredsThePostalWorker) {
   Pick(2).Pick(0).Boxes(4);  // no aiming menu, only the guard
   e.rng.Script({0.0, 0.5});  // aim high, block middle
   EXPECT_EQ(Fight({"disgruntled postal worker", 5, 10, 0, 1, 1, 5}), "won");
-  EXPECT_EQ(h.Messages(), (Lines{"Your gerbil leaps toward the disgruntled postal worker.",
-                                 "The disgruntled postal worker is hit!",
-                                 "Your gerbil violently shreds the disgruntled postal worker to bits.",
-                                 "He's like dead and stuff."}));
+  EXPECT_EQ(
+      h.Messages(),
+      (Lines{"Your gerbil leaps toward the disgruntled postal worker.", "The disgruntled postal worker is hit!",
+             "Your gerbil violently shreds the disgruntled postal worker to bits.", "He's like dead and stuff."}));
 }
 
 TEST_F(BattleTest, TheParrotAvoidsRatherThanBlocks) {
   h.state.UltraGerbil = 1;
-  Pick(2).Pick(0).Boxes(4);  // gerbil, guard: avoided, then his strike blocked
+  Pick(2).Pick(0).Boxes(4);                  // gerbil, guard: avoided, then his strike blocked
   Pick(0).Pick(0).Pick(0).Pick(0).Boxes(1);  // punch: avoided
-  e.rng.Script({0.5, 0.5, 0.0, 0.0});  // aim middle, block middle, (his strike) blocked head; block high
+  e.rng.Script({0.5, 0.5, 0.0, 0.0});        // aim middle, block middle, (his strike) blocked head; block high
   const std::string end = Fight({"Spiffy the Parrot", 5, 1, 0, 1, 1, 5});
   EXPECT_EQ(end, "waiting");
-  EXPECT_EQ(h.Messages(), (Lines{"Your gerbil leaps toward Spiffy the Parrot.",
-                                 "Spiffy the Parrot avoids your gerbil's attack!", "Spiffy the Parrot attacks you.",
-                                 "You block the attack!", "You attack Spiffy the Parrot.",
-                                 "Spiffy the Parrot avoids your attack."}));
+  EXPECT_EQ(h.Messages(),
+            (Lines{"Your gerbil leaps toward Spiffy the Parrot.", "Spiffy the Parrot avoids your gerbil's attack!",
+                   "Spiffy the Parrot attacks you.", "You block the attack!", "You attack Spiffy the Parrot.",
+                   "Spiffy the Parrot avoids your attack."}));
 }
 
 TEST_F(BattleTest, OtherBareNamesBlockWithoutTheArticle) {
@@ -213,15 +215,15 @@ TEST_P(WeaponMenu, GrowsWithTheWeaponsCarried) {
   EXPECT_EQ(h.At(c.top + 4, 40).bg, 4);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Sizes, WeaponMenu,
-    ::testing::Values(WeaponMenuCase{{}, 9, 16, {"Punch", "Bite"}},
-                      WeaponMenuCase{{&GameState::Cushion, &GameState::Salmon, &GameState::Spatula,
-                                      &GameState::UltraGerbil, &GameState::Staff, &GameState::Crowbar},
-                                     6,
-                                     19,
-                                     {"Punch", "Bite", "Crowbar", "Staff", "Ultra-Gerbil", "Spatula", "Salmon",
-                                      "Cushion"}}));
+INSTANTIATE_TEST_SUITE_P(Sizes, WeaponMenu,
+                         ::testing::Values(WeaponMenuCase{{}, 9, 16, {"Punch", "Bite"}},
+                                           WeaponMenuCase{
+                                               {&GameState::Cushion, &GameState::Salmon, &GameState::Spatula,
+                                                &GameState::UltraGerbil, &GameState::Staff, &GameState::Crowbar},
+                                               6,
+                                               19,
+                                               {"Punch", "Bite", "Crowbar", "Staff", "Ultra-Gerbil", "Spatula",
+                                                "Salmon", "Cushion"}}));
 
 TEST_F(BattleTest, TheFightOrFleeMenuStandsOnTheBackdrop) {
   h.state.Score = 12;

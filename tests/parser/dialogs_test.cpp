@@ -115,8 +115,8 @@ TEST_F(DialogTest, TestModeEchoesEveryWordTheEngineDidNotAnswer) {
   Read();
   h.keys.Line("climb  tree").Type("   ");
   Read();
-  EXPECT_EQ(h.Messages(), (Lines{" Test mode ON.", "jump  4", "Damn fine crowbar.  A one-handed weapon.",
-                                 "climb  5", "  0", "tree  4"}));
+  EXPECT_EQ(h.Messages(), (Lines{" Test mode ON.", "jump  4", "Damn fine crowbar.  A one-handed weapon.", "climb  5",
+                                 "  0", "tree  4"}));
   EXPECT_TRUE(h.keys.ScriptDone());
 }
 
@@ -148,8 +148,8 @@ TEST_P(InventoryWindow, IsAsTallAsTheItemCountSays) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Heights, InventoryWindow,
-                         ::testing::Values(InventoryCase{0, 10, 15}, InventoryCase{1, 10, 15},
-                                           InventoryCase{4, 8, 17}, InventoryCase{9, 6, 19}));
+                         ::testing::Values(InventoryCase{0, 10, 15}, InventoryCase{1, 10, 15}, InventoryCase{4, 8, 17},
+                                           InventoryCase{9, 6, 19}));
 
 TEST_F(DialogTest, TheInventoryListsCarriedItemsInOrderAtTheirColumns) {
   h.state.ItemCount = 4;

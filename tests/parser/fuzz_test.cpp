@@ -16,10 +16,11 @@ namespace {
 
 // Words the rules know, so random lines hit them often.
 constexpr std::array<std::string_view, 48> kKnown = {
-    "go",   "get",     "in",     "into",  "look",   "at",     "the",    "insert", "put",    "pick",  "up",    "knock",
-    "down", "over",    "soda",   "machine", "plane", "seat",  "slim",   "fast",   "ultra",  "gerbil", "gerbils", "rodent",
-    "open", "umbrella", "drop",  "eat",   "kill",   "me",     "parrot", "spiffy", "lick",   "hand",  "north", "n",
-    "atari", "cartridge", "check", "out",  "shake",  "raise",  "couch",  "cushion", "inv",  "zomp",  "shazam", "fuck"};
+    "go",     "get",    "in",      "into",    "look",  "at",       "the",    "insert",    "put",   "pick",
+    "up",     "knock",  "down",    "over",    "soda",  "machine",  "plane",  "seat",      "slim",  "fast",
+    "ultra",  "gerbil", "gerbils", "rodent",  "open",  "umbrella", "drop",   "eat",       "kill",  "me",
+    "parrot", "spiffy", "lick",    "hand",    "north", "n",        "atari",  "cartridge", "check", "out",
+    "shake",  "raise",  "couch",   "cushion", "inv",   "zomp",     "shazam", "fuck"};
 
 std::string RandomLine(std::mt19937& gen) {
   std::uniform_int_distribution<int> length(0, 200), printable(32, 126), pick(0, kKnown.size() - 1), coin(0, 2);
@@ -44,8 +45,8 @@ TEST(ParserFuzz, EveryLineComesBackWithAtMostTenWords) {
     const std::string line = RandomLine(gen);
     test::Headless h;
     Engine e(h.machine, h.state, "gfar2", Random(run));
-    for (float GameState::*f : {&GameState::Gerbil, &GameState::UltraGerbil, &GameState::CreamSoda,
-                                &GameState::Parrot, &GameState::Seat, &GameState::Umbrella, &GameState::SwearCount})
+    for (float GameState::*f : {&GameState::Gerbil, &GameState::UltraGerbil, &GameState::CreamSoda, &GameState::Parrot,
+                                &GameState::Seat, &GameState::Umbrella, &GameState::SwearCount})
       h.state.*f = static_cast<float>(item(gen));
     e.switches.ShopGerbils = static_cast<float>(item(gen) % 2);
     h.keys.Type(std::string(40, '\r'));  // closes boxes and picks menu lines; the script then runs out

@@ -48,57 +48,37 @@ INSTANTIATE_TEST_SUITE_P(
     Parser, PassTable,
     ::testing::Values(
         // filler words, case, removals
-        PassCase{"LOOK AT THE Crowbar", {"look", "crowbar"}},
-        PassCase{"get a big stupid rock", {"get", "stone"}},
-        PassCase{"look barbie barbecue tree", {"look", "tree"}},
-        PassCase{"look  crowbar", {"look", "", "crowbar"}},
-        PassCase{" look", {"", "look"}},
-        PassCase{"look ", {"look", ""}},
+        PassCase{"LOOK AT THE Crowbar", {"look", "crowbar"}}, PassCase{"get a big stupid rock", {"get", "stone"}},
+        PassCase{"look barbie barbecue tree", {"look", "tree"}}, PassCase{"look  crowbar", {"look", "", "crowbar"}},
+        PassCase{" look", {"", "look"}}, PassCase{"look ", {"look", ""}},
         // rules that do not restart, and the later replacement winning
-        PassCase{"take crowbar", {"get", "crowbar"}},
-        PassCase{"raise umbrella", {"move", "umbrella"}},
+        PassCase{"take crowbar", {"get", "crowbar"}}, PassCase{"raise umbrella", {"move", "umbrella"}},
         PassCase{"shake hands", {"wave", "hand"}},
         PassCase{"walk into cave", {"go", "into", "cave"}},  // rule 33 compared the old copy "walk"
-        PassCase{"climb the stairs", {"climb", "stairs"}},
-        PassCase{"walk up the escalator", {"u", "stairs"}},
+        PassCase{"climb the stairs", {"climb", "stairs"}}, PassCase{"walk up the escalator", {"u", "stairs"}},
         // removals
-        PassCase{"pick up the crowbar", {"get", "crowbar"}},
-        PassCase{"go into cave", {"go", "cave"}},
-        PassCase{"get in car", {"go", "car"}},
-        PassCase{"go in", {"go"}},
-        PassCase{"put key in slot", {"insert", "key", "slot"}},
-        PassCase{"insert key in", {"insert", "key"}},
-        PassCase{"look inventory", {"look"}},
-        PassCase{"look into woods", {"look", "tree"}},
-        PassCase{"look toward the trees", {"look", "tree"}},
-        PassCase{"check out sign", {"look", "sign"}},
-        PassCase{"examine the sign", {"look", "sign"}},
-        PassCase{"spiffy parrot", {"parrot"}},
-        PassCase{"pop machine", {"machine"}},
-        PassCase{"atari game", {"cartridge"}},
-        PassCase{"knock over the man", {"kill", "man"}},
-        PassCase{"knock guy down", {"kill", "man"}},
+        PassCase{"pick up the crowbar", {"get", "crowbar"}}, PassCase{"go into cave", {"go", "cave"}},
+        PassCase{"get in car", {"go", "car"}}, PassCase{"go in", {"go"}},
+        PassCase{"put key in slot", {"insert", "key", "slot"}}, PassCase{"insert key in", {"insert", "key"}},
+        PassCase{"look inventory", {"look"}}, PassCase{"look into woods", {"look", "tree"}},
+        PassCase{"look toward the trees", {"look", "tree"}}, PassCase{"check out sign", {"look", "sign"}},
+        PassCase{"examine the sign", {"look", "sign"}}, PassCase{"spiffy parrot", {"parrot"}},
+        PassCase{"pop machine", {"machine"}}, PassCase{"atari game", {"cartridge"}},
+        PassCase{"knock over the man", {"kill", "man"}}, PassCase{"knock guy down", {"kill", "man"}},
         PassCase{"knock down", {"kill"}},
         // directions and rule 73
-        PassCase{"go north", {"n"}},
-        PassCase{"go n", {"n"}},
-        PassCase{"please go north", {"please", "n"}},
-        PassCase{"run north", {"n"}},
-        PassCase{"go west", {"w"}},
-        PassCase{"ascend", {"climb"}},
+        PassCase{"go north", {"n"}}, PassCase{"go n", {"n"}}, PassCase{"please go north", {"please", "n"}},
+        PassCase{"run north", {"n"}}, PassCase{"go west", {"w"}}, PassCase{"ascend", {"climb"}},
         PassCase{"descend", {"look"}},  // rule 44 writes entry 1, then "desc" of rule 59 takes the old copy
-        PassCase{"go ascend", {"climb", "ascend"}},  // rule 44 writes entry 1
+        PassCase{"go ascend", {"climb", "ascend"}},                    // rule 44 writes entry 1
         PassCase{"walk on the pavement", {"road", "on", "pavement"}},  // so does rule 37
         PassCase{"cross street", {"road", "street"}},
         // two words folded, the second one staying
         PassCase{"plane seat", {"seat", "seat"}},
         PassCase{"airplane seats", {"seat", "seat"}},  // rule 5 then sees "plane" "seat"
-        PassCase{"couch cushion", {"cushion", "cushion"}},
-        PassCase{"slim fast", {"slim-fast", "fast"}},
-        PassCase{"ultra gerbil", {"ultra-gerbil", "gerbil"}},
-        PassCase{"ultragerbil", {"ultra-gerbil"}},
-        PassCase{"pound on man", {"kill", "on", "man"}},
-        PassCase{"give twenty to the dude", {"give", "money", "man"}},
+        PassCase{"couch cushion", {"cushion", "cushion"}}, PassCase{"slim fast", {"slim-fast", "fast"}},
+        PassCase{"ultra gerbil", {"ultra-gerbil", "gerbil"}}, PassCase{"ultragerbil", {"ultra-gerbil"}},
+        PassCase{"pound on man", {"kill", "on", "man"}}, PassCase{"give twenty to the dude", {"give", "money", "man"}},
         PassCase{"gulp", {"drink"}},
         // the early end of the noise pass
         PassCase{"get gerbils to the man", {"get", "gerbil", "to", "the", "man"}},
@@ -106,17 +86,18 @@ INSTANTIATE_TEST_SUITE_P(
         PassCase{"rodent look at tree", {"gerbil", "look", "tree"}},
         // the gerbil that became the ultra-gerbil, except among the shop's own
         PassCase{"give gerbil", {"give", "ultra-gerbil"}, GerbilSwapped},
-        PassCase{"give gerbil", {"give", "gerbil"},
+        PassCase{"give gerbil",
+                 {"give", "gerbil"},
                  [](GameState& s, EngineSwitches& sw) {
                    GerbilSwapped(s, sw);
                    sw.ShopGerbils = 1;
                  }},
         PassCase{"give gerbils", {"give", "gerbil"}, GerbilSwapped},  // the noise pass ended first
         // engine commands whose case does not apply go on to the room
-        PassCase{"look crowbar", {"look", "crowbar"}},
-        PassCase{"kill man", {"kill", "man"}},
+        PassCase{"look crowbar", {"look", "crowbar"}}, PassCase{"kill man", {"kill", "man"}},
         PassCase{"touch parrot", {"touch", "parrot"}},
-        PassCase{"open umbrella", {"open", "umbrella"},
+        PassCase{"open umbrella",
+                 {"open", "umbrella"},
                  [](GameState& s, EngineSwitches& sw) {
                    s.Umbrella = 1;
                    sw.UmbrellaWorks = 1;
@@ -125,7 +106,8 @@ INSTANTIATE_TEST_SUITE_P(
         PassCase{"lick hand", {"lick", "hand"}, [](GameState& s, EngineSwitches&) { s.DirtyHand = 2; }},
         PassCase{"get parrot", {"get", "parrot"}},
         PassCase{"drink soda", {"drink", "soda"}, [](GameState& s, EngineSwitches&) { s.CreamSoda = 3; }},
-        PassCase{"look gerbil", {"look", "gerbil"},
+        PassCase{"look gerbil",
+                 {"look", "gerbil"},
                  [](GameState& s, EngineSwitches& sw) {
                    s.Gerbil = 1;
                    sw.ShopGerbils = 1;
@@ -135,11 +117,9 @@ INSTANTIATE_TEST_SUITE_P(
         PassCase{"look hands", {"look", "hand"}},
         PassCase{"raise can", {"move", "soda"}, [](GameState& s, EngineSwitches&) { s.CreamSoda = 1; }},
         // first-word commands that go on
-        PassCase{"hand crowbar to man", {"give", "crowbar", "man"}},
-        PassCase{"offer the money", {"give", "money"}},
+        PassCase{"hand crowbar to man", {"give", "crowbar", "man"}}, PassCase{"offer the money", {"give", "money"}},
         PassCase{"fuck off", {"fuck", "off"}, [](GameState& s, EngineSwitches&) { s.SwearCount = 3; }},
-        PassCase{"shazam", {"shazam"}},
-        PassCase{"shazam plane now", {"shazam", "plane", "now"}},
+        PassCase{"shazam", {"shazam"}}, PassCase{"shazam plane now", {"shazam", "plane", "now"}},
         // eleven words: the first ten count
         PassCase{"a b c d e f g h i j k l", {"b", "c", "d", "e", "f", "g", "h", "i", "j"}}));
 
