@@ -62,8 +62,8 @@ bool FileStore::Write(const std::string& name, const std::string& bytes) const {
   if (fd < 0) return false;
   bool ok = WriteAll(fd, bytes) && ::fsync(fd) == 0;
   ok = (::close(fd) == 0) && ok;
-  if (ok && beforeReplace_ && !beforeReplace_()) return false;  // as if killed here
-  if (ok) ok = std::rename(pending.c_str(), target.c_str()) == 0;
+  ok = ok && (!beforeReplace_ || beforeReplace_());
+  ok = ok && std::rename(pending.c_str(), target.c_str()) == 0;
   if (!ok) {
     ::unlink(pending.c_str());
     return false;

@@ -70,7 +70,7 @@ void ViewInstructions(Machine& m, const std::vector<std::filesystem::path>& fold
   const std::optional<std::filesystem::path> path = FindDataFile(kInstructionsFileName, folders);
   std::ifstream in;
   if (path) in.open(*path, std::ios::binary);
-  if (!in) {
+  if (!in.is_open() || !in) {
     ShowMessage(m, launcher_text::kNoInstructions);
     return;
   }

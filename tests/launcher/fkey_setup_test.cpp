@@ -1,0 +1,164 @@
+// "Set Up F-Keys": the editor screen and the file it writes.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "launcher/fkey_macros.h"
+#include "launcher/file_store.h"
+#include "launcher/launcher_texts.h"
+#include "launcher/text_lines.h"
+#include "tests/launcher/launcher_test_support.h"
+
+namespace gf {
+namespace {
+
+using test::LauncherRig;
+
+void OpenEditor(LauncherRig& r) { r.Keys().Press(keys::kDown).Press(keys::kDown).Press(keys::kEnter); }
+
+std::string FileLine(const std::string& bytes, int n) {
+  auto lines = SplitLines(bytes);
+  return n <= static_cast<int>(lines.size()) ? lines[n - 1] : "(none)";
+}
+
+bool OnMenu(const LauncherRig& r) { return r.h.Text(8, 30, 20) == "Beyond Hamletopolis!"; }
+
+TEST(FKeySetup, EditorScreenAndKeysTypingTheirNumbers) {
+  LauncherRig r;
+  OpenEditor(r);
+  r.Run();
+  EXPECT_EQ(r.h.Text(3, 34, 13), "[F-Key Setup]");
+  EXPECT_EQ(r.h.At(3, 16).ch, 213);
+  EXPECT_EQ(r.h.At(19, 64).ch, 190);
+  EXPECT_EQ(r.h.Text(5, 33, 10), "F1: look\x1b ");
+  EXPECT_EQ(r.h.Text(7, 33, 9), "F3: get  ");
+  EXPECT_EQ(r.h.Text(14, 33, 11), "F10: menu\x1b ");
+  EXPECT_EQ(r.h.At(5, 33).fg, 15);
+  EXPECT_EQ(r.h.At(5, 33).bg, 6);
+  EXPECT_EQ(r.h.Text(16, 19, 43), "Press the F-key you want to change (F1-F10)");
+  EXPECT_EQ(r.h.Text(17, 25, 30), "Press <ESC> to return to menu.");
+  for (int n = 1; n <= 9; ++n) EXPECT_EQ(r.h.machine.FunctionKey(n), " " + std::to_string(n));
+  EXPECT_EQ(r.h.machine.FunctionKey(10), "0");
+}
+
+TEST(FKeySetup, ChangeAKeyAndLeave) {
+  LauncherRig r;
+  OpenEditor(r);
+  r.Keys().Press(keys::F(3)).Then([&] {
+    EXPECT_EQ(r.h.Text(12, 6, 26), "Enter new command for F3: ");
+    EXPECT_EQ(r.h.At(12, 6).bg, 1);
+    EXPECT_EQ(r.h.At(12, 74).bg, 0);
+    EXPECT_EQ(r.h.At(10, 4).ch, 213);
+    EXPECT_EQ(r.h.At(14, 77).ch, 190);
+  });
+  r.Keys().Line("  look at nun ").Then([&] {
+    EXPECT_EQ(r.h.Text(12, 20, 40), "Add automatic ENTER to this F-key (Y/N)?");
+    EXPECT_EQ(r.h.At(12, 20).bg, 3);
+    EXPECT_EQ(r.h.At(10, 18).ch, 213);
+  });
+  r.Keys().Type("xY").Then([&] { EXPECT_EQ(r.h.Text(7, 33, 16), "F3: look at nun\x1b"); });
+  r.Keys().Press(keys::kEsc);
+  r.Run();
+  EXPECT_TRUE(OnMenu(r));
+  EXPECT_EQ(FileLine(r.folder.Get(kMacroFileName), 3), "look at nun\x01");
+  EXPECT_EQ(r.h.machine.FunctionKey(3), "look at nun\r");
+  EXPECT_EQ(r.h.machine.FunctionKey(1), "look\r");
+  EXPECT_FALSE(r.h.Screen().KeyLineShown());
+
+  // In a game the key now types its command, Enter and all.
+  r.Keys().Press(keys::F(3));
+  EXPECT_EQ(r.h.machine.ReadLine(""), "look at nun");
+}
+
+struct CommandCase {
+  const char* typed;
+  bool autoEnter;
+  const char* macro;     // in memory
+  const char* fileLine;  // in fkeys.gf2
+};
+
+class FKeyCommand : public testing::TestWithParam<CommandCase> {};
+
+TEST_P(FKeyCommand, IsStoredAndWritten) {
+  const CommandCase& c = GetParam();
+  LauncherRig r;
+  OpenEditor(r);
+  r.Keys().Type("5").Line(c.typed).Type(c.autoEnter ? "y" : "n").Press(keys::kEsc);
+  r.Run();
+  EXPECT_EQ(r.h.machine.FunctionKey(5), c.macro);
+  EXPECT_EQ(FileLine(r.folder.Get(kMacroFileName), 5), c.fileLine);
+  EXPECT_TRUE(r.h.Messages().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Commands, FKeyCommand,
+    testing::Values(CommandCase{"get", false, "get ", "get "}, CommandCase{"n", true, "n\r", "n\x01"},
+                    CommandCase{"nineteen characters", true, "nineteen characters\r", "nineteen characters\x01"},
+                    CommandCase{"", true, "\r", "\x01"}, CommandCase{"", false, " ", " "}),
+    [](const auto& info) { return "Case" + std::to_string(info.index); });
+
+TEST(FKeySetup, TwentyCharactersAreTooMany) {
+  LauncherRig r;
+  OpenEditor(r);
+  r.Keys().Type("4").Line("twenty characters!!").Type(" ");  // 19: fine so far
+  r.Keys().Type("n").Type("4").Line("twenty characters!!!").Type(" ").Press(keys::kEsc);
+  r.Run();
+  EXPECT_EQ(r.h.Messages(), std::vector<std::string>{"F-key commands must be less than 20 characters!"});
+  EXPECT_EQ(r.h.machine.FunctionKey(4), "twenty characters!! ");
+}
+
+TEST(FKeySetup, CommasAreRefusedAndAskedAgain) {
+  LauncherRig r;
+  OpenEditor(r);
+  r.Keys().Press(keys::F(10)).Then([&] { EXPECT_EQ(r.h.Text(12, 6, 27), "Enter new command for F10: "); });
+  r.Keys().Line("give nun, slim").Type(" ").Then([&] {
+    EXPECT_EQ(r.h.Text(12, 6, 27), "Enter new command for F10: ");
+  });
+  r.Keys().Line("give nun").Type("n").Press(keys::kEsc);
+  r.Run();
+  EXPECT_EQ(r.h.Messages(), std::vector<std::string>{std::string(launcher_text::kNoCommas)});
+  EXPECT_EQ(r.h.machine.FunctionKey(10), "give nun ");
+}
+
+TEST(FKeySetup, OtherKeysPickNothing) {
+  LauncherRig r;
+  OpenEditor(r);
+  r.Keys().Type(" ax").Press(keys::kUp).Press(keys::kEnter);
+  r.Run();
+  EXPECT_EQ(r.h.Text(16, 19, 43), "Press the F-key you want to change (F1-F10)");
+}
+
+TEST(FKeySetup, MissingFileGetsWrittenWithEveryKey) {
+  LauncherRig r;
+  OpenEditor(r);
+  r.Keys().Press(keys::kEsc);
+  r.Run();
+  EXPECT_EQ(r.folder.Get(kMacroFileName), FormatMacroFile(DefaultMacros()));
+  EXPECT_EQ(SplitLines(r.folder.Get(kMacroFileName)).size(), 10u);
+}
+
+TEST(FKeySetup, ShortFileKeepsItsLinesAndGetsTheRest) {
+  LauncherRig r;
+  r.folder.Put(kMacroFileName, "hop\x01\r\nsmell \r\n");
+  OpenEditor(r);
+  r.Keys().Press(keys::kEsc);
+  r.Run();
+  Macros want = DefaultMacros();
+  want[0] = "hop\r";
+  want[1] = "smell ";
+  EXPECT_EQ(r.folder.Get(kMacroFileName), FormatMacroFile(want));
+}
+
+TEST(FKeySetup, UnwritableFileSaysSoButTheKeysWork) {
+  LauncherRig r;
+  std::filesystem::create_directory(r.folder / PendingName(kMacroFileName));
+  OpenEditor(r);
+  r.Keys().Type("1").Line("sniff").Type("y").Press(keys::kEsc).Type(" ");
+  r.Run();
+  EXPECT_EQ(r.h.Messages(), std::vector<std::string>{std::string(launcher_text::kMacrosUnwritable)});
+  EXPECT_EQ(r.h.machine.FunctionKey(1), "sniff\r");
+  EXPECT_TRUE(OnMenu(r));
+}
+
+}  // namespace
+}  // namespace gf

@@ -1,0 +1,179 @@
+#include "launcher/save_codec.h"
+
+#include <gtest/gtest.h>
+
+#include "tests/launcher/mall_game.h"
+
+#include <string>
+#include <variant>
+#include <vector>
+
+namespace gf {
+namespace {
+
+using test::kMallRecord;
+using test::MallGame;
+
+TEST(SaveCodec, GoldenRecord) {
+  auto lines = EncodeRecord(MallGame());
+  ASSERT_TRUE(lines);
+  EXPECT_EQ(*lines, kMallRecord);
+}
+
+TEST(SaveCodec, GoldenRecordReadsBack) {
+  GameState base;
+  base.InGame = 1;
+  base.SaveName = "whatever";
+  DecodedRecord d = DecodeRecord(kMallRecord, base);
+  ASSERT_TRUE(d.Ok());
+  GameState want = MallGame();
+  want.SaveName = "whatever";  // the record carries neither of these
+  EXPECT_EQ(d.state, want);
+}
+
+// Every field gets a value of its own, so a swapped line shows up.
+GameState EveryFieldDistinct(const std::string& room, float score) {
+  GameState s;
+  int i = 0;
+  for (const GameStateField& f : kGameStateFields) {
+    if (auto p = std::get_if<float GameState::*>(&f.member)) s.*(*p) = static_cast<float>(i % 23 - 3);
+    ++i;
+  }
+  s.CurrentRoom = room;
+  s.CurrentArea = "gfar4";
+  s.CrashCountdown = -4;
+  s.Score = score;
+  return s;
+}
+
+struct RoundTripCase {
+  std::string room;
+  float score;
+};
+
+class SaveCodecRoundTrip : public testing::TestWithParam<RoundTripCase> {};
+
+TEST_P(SaveCodecRoundTrip, EveryFieldComesBack) {
+  const GameState saved = EveryFieldDistinct(GetParam().room, GetParam().score);
+  auto lines = EncodeRecord(saved);
+  ASSERT_TRUE(lines);
+  ASSERT_EQ(lines->size(), static_cast<std::size_t>(kRecordLines));
+  GameState base;
+  base.InGame = 1;
+  base.SaveName = "slot";
+  DecodedRecord d = DecodeRecord(*lines, base);
+  ASSERT_TRUE(d.Ok());
+  for (const GameStateField& f : kGameStateFields) {
+    const std::string name = f.name;
+    if (name == "InGame" || name == "SaveName") continue;
+    if (auto p = std::get_if<float GameState::*>(&f.member))
+      EXPECT_EQ(d.state.*(*p), saved.*(*p)) << name;
+    else
+      EXPECT_EQ(d.state.*std::get<std::string GameState::*>(f.member), saved.*std::get<std::string GameState::*>(f.member))
+          << name;
+  }
+  EXPECT_EQ(d.state.InGame, 1);
+  EXPECT_EQ(d.state.SaveName, "slot");
+}
+
+INSTANTIATE_TEST_SUITE_P(Rooms, SaveCodecRoundTrip,
+                         testing::Values(RoundTripCase{"plane", 0}, RoundTripCase{"fred's", 300},
+                                         RoundTripCase{"taco bell, rear end", -10},
+                                         RoundTripCase{"  blanks all around  ", 350}, RoundTripCase{"", 12},
+                                         RoundTripCase{"\"quoted\", twice", -1}));
+
+TEST(SaveCodec, EveryCharacterLineIsPrintableAndNoBlankCommaOrQuote) {
+  // The character positions carry these ranges; the game stays well inside.
+  for (int v = -10; v <= 29; ++v) {
+    GameState s;
+    s.Asparagus = s.Crowbar = s.GridX = s.NunMoved = static_cast<float>(v);
+    s.TestMode = s.CrashCountdown = s.Sublevel = s.Cushion = static_cast<float>(v);
+    auto lines = EncodeRecord(s);
+    ASSERT_TRUE(lines) << v;
+    for (int line : {1, 3, 24, 26, 28, 39, 45}) {
+      const std::string& text = (*lines)[line - 1];
+      ASSERT_EQ(text.size(), 1u) << "line " << line << " value " << v;
+      EXPECT_TRUE(IsRecordCharacter(static_cast<unsigned char>(text[0]))) << "line " << line << " value " << v;
+    }
+  }
+  EXPECT_FALSE(IsRecordCharacter(' '));
+  EXPECT_FALSE(IsRecordCharacter(','));
+  EXPECT_FALSE(IsRecordCharacter('"'));
+}
+
+TEST(SaveCodec, RefusesAValueNoCharacterCanCarry) {
+  GameState s = MallGame();
+  s.CrashCountdown = 40;  // far past the crash at 14
+  EXPECT_FALSE(EncodeRecord(s));
+}
+
+struct TamperCase {
+  const char* what;
+  int line;  // 1-46
+  std::string text;
+  DecodedRecord::Status expected;
+};
+
+class SaveCodecTamper : public testing::TestWithParam<TamperCase> {};
+
+TEST_P(SaveCodecTamper, IsCaught) {
+  std::vector<std::string> lines = kMallRecord;
+  lines[GetParam().line - 1] = GetParam().text;
+  EXPECT_EQ(DecodeRecord(lines, GameState{}).status, GetParam().expected) << GetParam().what;
+}
+
+using St = DecodedRecord::Status;
+INSTANTIATE_TEST_SUITE_P(
+    Edits, SaveCodecTamper,
+    testing::Values(TamperCase{"longer room", 13, "taco bell!", St::RoomLengthWrong},
+                    TamperCase{"room length", 12, " 21 ", St::RoomLengthWrong},
+                    TamperCase{"score not a multiple of the scale", 38, " 330 ", St::ScoreLengthWrong},
+                    TamperCase{"score one digit longer", 38, " 700 ", St::ScoreLengthWrong},
+                    TamperCase{"score length", 36, "K", St::ScoreLengthWrong},
+                    TamperCase{"same-length room is accepted", 13, "taco bull", St::Ok},
+                    TamperCase{"same-length score is accepted", 38, " 336 ", St::Ok},
+                    TamperCase{"two characters", 1, "88", St::Garbled},
+                    TamperCase{"empty character line", 5, "", St::Garbled},
+                    TamperCase{"letters for a number", 2, " x13 ", St::Garbled},
+                    TamperCase{"empty number line", 4, "", St::Garbled},
+                    TamperCase{"number cut by a comma", 27, ",10", St::Garbled}),
+    [](const auto& info) { return "Case" + std::to_string(info.index); });
+
+TEST(SaveCodec, ChecksComeInReadingOrder) {
+  std::vector<std::string> lines = kMallRecord;
+  lines[12] = "taco bell!";  // check 1 fails at line 13 ...
+  lines[29] = "garbage";     // ... before line 30 is reached
+  EXPECT_EQ(DecodeRecord(lines, GameState{}).status, St::RoomLengthWrong);
+}
+
+TEST(SaveCodec, RecordCutShort) {
+  for (std::size_t keep : {0u, 12u, 37u, 45u}) {
+    std::vector<std::string> lines(kMallRecord.begin(), kMallRecord.begin() + keep);
+    EXPECT_EQ(DecodeRecord(lines, GameState{}).status, St::CutShort) << keep;
+  }
+}
+
+TEST(SaveCodec, AreaComesBackFromItsDigit) {
+  std::vector<std::string> lines = kMallRecord;
+  lines[24] = " 16 ";  // area 5
+  DecodedRecord d = DecodeRecord(lines, GameState{});
+  ASSERT_TRUE(d.Ok());
+  EXPECT_EQ(d.state.CurrentArea, "gfar5");
+}
+
+struct NumberCase {
+  std::string line;
+  std::optional<float> value;
+};
+
+TEST(SaveCodec, NumberLines) {
+  const std::vector<NumberCase> cases = {
+      {" 13 ", 13.f}, {"-3 ", -3.f}, {" .5 ", .5f}, {"329", 329.f}, {" 1.234568E+07 ", 1.234568e7f},
+      {"", std::nullopt}, {"   ", std::nullopt}, {"1 2", std::nullopt}, {"abc", std::nullopt},
+      {"nan", std::nullopt}, {"inf", std::nullopt}, {"1e999", std::nullopt}, {"--1", std::nullopt},
+  };
+  for (const NumberCase& c : cases) EXPECT_EQ(ParseNumberLine(c.line), c.value) << '"' << c.line << '"';
+}
+
+}  // namespace
+}  // namespace gf

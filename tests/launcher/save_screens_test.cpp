@@ -1,0 +1,388 @@
+// The save and restore screens, and what they do to the save file.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "launcher/file_store.h"
+#include "launcher/launcher_texts.h"
+#include "launcher/save_codec.h"
+#include "launcher/save_file.h"
+#include "tests/launcher/launcher_test_support.h"
+#include "tests/launcher/mall_game.h"
+
+namespace gf {
+namespace {
+
+using test::LauncherRig;
+using test::MallGame;
+constexpr unsigned char kMark = 175;
+
+// The whole file after saving MallGame() into empty slot 3 as "Taco time, baby".
+const std::string kGoldenFile =
+    "\r\n"
+    "\r\n"
+    "Taco time, baby\r\n"
+    "\r\n\r\n\r\n\r\n\r\n\r\n"
+    "\x0e\x15 3\r\n"
+    "8\r\n 13 \r\nC\r\n 15 \r\n"
+    "8\r\n 7 \r\nE\r\n 11 \r\n"
+    "8\r\n 7 \r\nG\r\n 20 \r\n"
+    "taco bell\r\n"
+    "8\r\n 10 \r\nC\r\n 12 \r\n"
+    "9\r\n 7 \r\nC\r\n 12 \r\n"
+    "7\r\n 10 \r\n;\r\n 14 \r\n"
+    "=\r\n 10 \r\nC\r\n 11 \r\n"
+    "7\r\n 7 \r\nE\r\n 11 \r\n"
+    "7\r\n 34 \r\nI\r\n 12 \r\n"
+    " 329 \r\n"
+    "8\r\n 7 \r\nC\r\n 11 \r\n"
+    "7\r\n 7 \r\nC\r\n 16 \r\n";
+
+// A save file with the given names; every named slot holds `game`.
+std::string FileWith(const std::array<std::string, 9>& names, const GameState& game) {
+  SaveFile f;
+  f.names = names;
+  for (int n = 1; n <= 9; ++n)
+    if (!names[n - 1].empty()) PutRecord(f, n, *EncodeRecord(game));
+  return FormatSaveFile(f);
+}
+
+// From the in-game menu into the save screen.
+void OpenSave(LauncherRig& r) {
+  r.h.state.InGame = 1;
+  r.Keys().Press(keys::kDown).Press(keys::kEnter);
+}
+
+void OpenRestore(LauncherRig& r) { r.Keys().Press(keys::kDown).Press(keys::kEnter); }
+
+void Down(LauncherRig& r, int times) {
+  for (int i = 0; i < times; ++i) r.Keys().Press(keys::kDown);
+}
+
+bool OnMenu(const LauncherRig& r) { return r.h.Text(8, 30, 20) == "Beyond Hamletopolis!"; }
+
+TEST(SaveScreen, SlotList) {
+  LauncherRig r;
+  r.folder.Put(kSaveFileName, FileWith({"", "Bob's game, part 2"}, MallGame()));
+  r.h.state = MallGame();
+  r.h.state.SaveName = "";
+  OpenSave(r);
+  EXPECT_EQ(r.Run(), "");
+  EXPECT_EQ(r.h.Text(5, 35, 11), "[Save Game]");
+  EXPECT_EQ(r.h.At(5, 10).ch, 213);
+  EXPECT_EQ(r.h.At(19, 70).ch, 190);
+  for (int n = 1; n <= 9; ++n) EXPECT_EQ(r.h.Text(6 + n, 14, 4), " " + std::to_string(n) + " -") << n;
+  EXPECT_EQ(r.h.Text(8, 18, 18), "Bob's game, part 2");
+  EXPECT_EQ(r.h.At(8, 18).fg, 15);
+  EXPECT_EQ(r.h.At(8, 18).bg, 6);
+  EXPECT_EQ(r.h.Text(17, 29, 23), "Select save game number");
+  EXPECT_EQ(r.h.At(7, 12).ch, kMark);
+}
+
+TEST(SaveScreen, StartsOnTheGamesOwnSlot) {
+  LauncherRig r;
+  r.folder.Put(kSaveFileName, FileWith({"a", "", "mine", "mine"}, MallGame()));
+  r.h.state.SaveName = "mine";
+  OpenSave(r);
+  r.Run();
+  EXPECT_EQ(r.h.At(9, 12).ch, kMark);
+  EXPECT_EQ(r.h.At(7, 12).ch, ' ');
+}
+
+TEST(SaveScreen, IntoAnEmptySlotWritesTheGoldenFile) {
+  LauncherRig r;
+  r.h.state = MallGame();
+  r.h.state.SaveName = "";
+  OpenSave(r);
+  Down(r, 2);
+  r.Keys().Press(keys::kEnter).Then([&] {
+    EXPECT_EQ(r.h.Text(17, 17, 46), "                Enter new name                ");
+    EXPECT_EQ(r.h.At(9, 18).bg, 0);
+    EXPECT_EQ(r.h.At(9, 68).bg, 0);
+  });
+  r.Keys().Line("Taco time, baby");
+  EXPECT_EQ(r.Run(), "");
+  EXPECT_EQ(r.folder.Get(kSaveFileName), kGoldenFile);
+  EXPECT_EQ(r.h.state.SaveName, "Taco time, baby");
+  EXPECT_EQ(r.h.state.InGame, 1);
+  EXPECT_TRUE(OnMenu(r));
+  EXPECT_TRUE(r.h.Messages().empty());
+}
+
+TEST(SaveScreen, EmptySlotNeedsAName) {
+  LauncherRig r;
+  OpenSave(r);
+  r.Keys().Press(keys::kEnter).Press(keys::kEnter);  // slot 1, no name
+  r.Run();
+  EXPECT_EQ(r.h.Text(17, 29, 23), "Select save game number") << "the slot list again";
+  EXPECT_FALSE(r.folder.Has(kSaveFileName));
+}
+
+TEST(SaveScreen, OwnSlotAsksNothingAndEnterKeepsTheName) {
+  LauncherRig r;
+  GameState old = MallGame();
+  old.Score = 5;
+  r.folder.Put(kSaveFileName, FileWith({"mine", "other"}, old));
+  r.h.state = MallGame();
+  r.h.state.SaveName = "mine";
+  OpenSave(r);
+  r.Keys().Press(keys::kEnter).Then([&] {
+    EXPECT_EQ(r.h.Text(17, 17, 46), "Type new name or press ENTER to keep same name");
+  });
+  r.Keys().Press(keys::kEnter);
+  r.Run();
+  EXPECT_TRUE(OnMenu(r));
+  const SaveFile f = ParseSaveFile(r.folder.Get(kSaveFileName));
+  EXPECT_EQ(f.names[0], "mine");
+  EXPECT_EQ(f.names[1], "other");
+  // The new record is last; slot 2's record is untouched and now first.
+  EXPECT_EQ(f.records[0], MarkerLine(2));
+  EXPECT_EQ(f.records[kRecordLines + 1], MarkerLine(1));
+  EXPECT_EQ(f.records.size(), 2u * (kRecordLines + 1));
+  EXPECT_EQ(*FindRecord(f, 1), *EncodeRecord(MallGame()));
+  EXPECT_EQ(*FindRecord(f, 2), *EncodeRecord(old));
+}
+
+TEST(SaveScreen, TheFirstKeyStartsTheNewName) {
+  LauncherRig r;
+  r.folder.Put(kSaveFileName, FileWith({"mine"}, MallGame()));
+  r.h.state.SaveName = "mine";
+  OpenSave(r);
+  r.Keys().Press(keys::kEnter).Line("Zed");
+  r.Run();
+  EXPECT_EQ(ParseSaveFile(r.folder.Get(kSaveFileName)).names[0], "Zed");
+  EXPECT_EQ(r.h.state.SaveName, "Zed");
+}
+
+TEST(SaveScreen, AnotherGamesSlotAsks) {
+  LauncherRig r;
+  const std::string before = FileWith({"mine", "theirs"}, MallGame());
+  r.folder.Put(kSaveFileName, before);
+  r.h.state.SaveName = "mine";
+  OpenSave(r);
+  Down(r, 1);
+  r.Keys().Press(keys::kEnter).Line("grabbed");
+  r.Run();
+  EXPECT_EQ(r.h.Text(12, 25, 31), "Save Game - Are you sure? (Y/N)");
+  EXPECT_EQ(r.h.At(12, 25).bg, 1);
+  EXPECT_EQ(r.h.At(10, 20).ch, 213);
+  EXPECT_EQ(r.h.Text(8, 18, 7), "grabbed") << "the list shows the new name";
+  EXPECT_EQ(r.folder.Get(kSaveFileName), before);
+}
+
+TEST(SaveScreen, NoStartsOverAndYesWrites) {
+  LauncherRig no;
+  const std::string before = FileWith({"mine", "theirs"}, MallGame());
+  no.folder.Put(kSaveFileName, before);
+  no.h.state.SaveName = "mine";
+  OpenSave(no);
+  Down(no, 1);
+  no.Keys().Press(keys::kEnter).Line("grabbed").Type("xN");
+  no.Run();
+  EXPECT_EQ(no.h.Text(17, 29, 23), "Select save game number");
+  EXPECT_EQ(no.folder.Get(kSaveFileName), before);
+
+  LauncherRig yes;
+  yes.folder.Put(kSaveFileName, before);
+  yes.h.state.SaveName = "mine";
+  OpenSave(yes);
+  Down(yes, 1);
+  yes.Keys().Press(keys::kEnter).Line("grabbed").Type("y");
+  yes.Run();
+  EXPECT_TRUE(OnMenu(yes));
+  EXPECT_EQ(ParseSaveFile(yes.folder.Get(kSaveFileName)).names[1], "grabbed");
+  EXPECT_EQ(yes.h.state.SaveName, "grabbed");
+}
+
+TEST(SaveScreen, EscGoesBackToTheMenu) {
+  LauncherRig r;
+  OpenSave(r);
+  r.Keys().Press(keys::kEsc);
+  r.Run();
+  EXPECT_TRUE(OnMenu(r));
+  EXPECT_FALSE(r.folder.Has(kSaveFileName));
+}
+
+TEST(SaveScreen, ShortFileGetsItsNineNames) {
+  LauncherRig r;
+  r.folder.Put(kSaveFileName, "one\r\ntwo\r\n");
+  OpenSave(r);
+  Down(r, 8);
+  r.Keys().Press(keys::kEnter).Line("nine");
+  r.Run();
+  const std::string bytes = r.folder.Get(kSaveFileName);
+  const std::string names = "one\r\ntwo\r\n\r\n\r\n\r\n\r\n\r\n\r\nnine\r\n";
+  EXPECT_EQ(bytes.substr(0, names.size()), names);
+  EXPECT_EQ(ParseSaveFile(bytes).names[8], "nine");
+  EXPECT_TRUE(FindRecord(ParseSaveFile(bytes), 9));
+}
+
+TEST(SaveScreen, UnwritableFileKeepsTheOldOneAndSaysSo) {
+  LauncherRig r;
+  const std::string before = FileWith({"mine"}, MallGame());
+  r.folder.Put(kSaveFileName, before);
+  std::filesystem::create_directory(r.folder / PendingName(kSaveFileName));
+  r.h.state.SaveName = "mine";
+  OpenSave(r);
+  r.Keys().Press(keys::kEnter).Line("renamed").Type(" ");
+  r.Run();
+  EXPECT_EQ(r.h.Messages(), std::vector<std::string>{std::string(launcher_text::kSaveUnwritable)});
+  EXPECT_EQ(r.folder.Get(kSaveFileName), before);
+  EXPECT_EQ(r.h.state.SaveName, "mine");
+  EXPECT_TRUE(OnMenu(r));
+}
+
+TEST(SaveScreen, InterruptedBeforeTheReplaceLeavesTheOldFile) {
+  struct Killed {};
+  for (bool killed : {false, true}) {
+    LauncherRig r;
+    const std::string before = FileWith({"mine"}, MallGame());
+    r.folder.Put(kSaveFileName, before);
+    r.setup.beforeReplace = [killed]() -> bool {
+      if (killed) throw Killed{};
+      return false;
+    };
+    r.h.state.SaveName = "mine";
+    OpenSave(r);
+    r.Keys().Press(keys::kEnter).Line("renamed").Type(" ");
+    if (killed)
+      EXPECT_THROW(r.Run(), Killed);
+    else
+      r.Run();
+    EXPECT_EQ(r.folder.Get(kSaveFileName), before) << killed;
+  }
+}
+
+TEST(SaveScreen, UnreadableFileIsLeftAlone) {
+  LauncherRig r;
+  std::filesystem::create_directory(r.folder / kSaveFileName);
+  OpenSave(r);
+  r.Keys().Type(" ");
+  r.Run();
+  EXPECT_EQ(r.h.Messages(), std::vector<std::string>{std::string(launcher_text::kSaveUnreadable)});
+  EXPECT_TRUE(OnMenu(r));
+}
+
+TEST(RestoreScreen, SlotList) {
+  LauncherRig r;
+  r.folder.Put(kSaveFileName, FileWith({"", "", "", "", "", "", "", "", "last one"}, MallGame()));
+  OpenRestore(r);
+  r.Run();
+  EXPECT_EQ(r.h.Text(5, 34, 14), "[Restore Game]");
+  EXPECT_EQ(r.h.Text(17, 29, 23), "Select load game number");
+  EXPECT_EQ(r.h.Text(15, 14, 12), " 9 -last one");
+  EXPECT_EQ(r.h.At(7, 12).ch, kMark);
+}
+
+TEST(RestoreScreen, RestoreThenReturnToGame) {
+  LauncherRig r;
+  GameState other = MallGame();
+  other.Score = 1;
+  other.CurrentArea = "gfar2";
+  SaveFile f = ParseSaveFile(FileWith({"other", "", "mine"}, other));
+  PutRecord(f, 3, *EncodeRecord(MallGame()));
+  r.folder.Put(kSaveFileName, FormatSaveFile(f));
+  r.h.state.TestMode = 1;  // dead and back at the title menu
+  OpenRestore(r);
+  Down(r, 2);
+  r.Keys().Press(keys::kEnter).Then([&] {
+    EXPECT_EQ(r.h.Text(10, 31, 14), "Return to Game");
+    GameState want = MallGame();
+    want.SaveName = "mine";
+    EXPECT_EQ(r.h.state, want);
+  });
+  r.Keys().Press(keys::kEnter);
+  EXPECT_EQ(r.Run(), "gfar3.DAT");
+  EXPECT_EQ(r.h.state.InGame, 0);
+  EXPECT_EQ(r.h.state.CurrentRoom, "taco bell");
+}
+
+TEST(RestoreScreen, EmptySlotCallsYouNames) {
+  LauncherRig r;
+  r.folder.Put(kSaveFileName, FileWith({"", "mine"}, MallGame()));
+  r.h.state.Score = 12;
+  const GameState before = r.h.state;
+  OpenRestore(r);
+  r.Keys().Press(keys::kEnter).Type(" ");
+  r.Run();
+  EXPECT_EQ(r.h.Messages(), std::vector<std::string>{"You're a MORON."});
+  EXPECT_EQ(r.h.state, before);
+  EXPECT_TRUE(OnMenu(r));
+}
+
+TEST(RestoreScreen, MissingFileIsNineEmptySlots) {
+  LauncherRig r;
+  OpenRestore(r);
+  Down(r, 4);
+  r.Keys().Press(keys::kEnter).Type(" ");
+  r.Run();
+  EXPECT_EQ(r.h.Messages(), std::vector<std::string>{"You're a MORON."});
+  EXPECT_FALSE(r.folder.Has(kSaveFileName));
+}
+
+struct BrokenRecord {
+  const char* what;
+  int line;         // 1-46 of slot 1's record, 0: drop the record
+  const char* text;  // nullptr: cut the file off at that line
+  std::string_view message;
+};
+
+class RestoreBroken : public testing::TestWithParam<BrokenRecord> {};
+
+TEST_P(RestoreBroken, SaysSoAndLeavesTheGameAlone) {
+  const BrokenRecord& c = GetParam();
+  SaveFile f = ParseSaveFile(FileWith({"mine"}, MallGame()));
+  if (c.line == 0) {
+    f.records.clear();
+  } else if (!c.text) {
+    f.records.resize(c.line);
+  } else {
+    f.records[c.line] = c.text;  // records[0] is the marker
+  }
+  LauncherRig r;
+  r.folder.Put(kSaveFileName, FormatSaveFile(f));
+  r.h.state.Score = 12;
+  r.h.state.CurrentRoom = "mattress";
+  const GameState before = r.h.state;
+  OpenRestore(r);
+  r.Keys().Press(keys::kEnter).Type(" ");
+  EXPECT_EQ(r.Run(), "");
+  EXPECT_EQ(r.h.Messages(), std::vector<std::string>{std::string(c.message)}) << c.what;
+  EXPECT_EQ(r.h.state, before) << c.what;
+  EXPECT_TRUE(OnMenu(r));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, RestoreBroken,
+    testing::Values(BrokenRecord{"no record", 0, nullptr, launcher_text::kRecordMissing},
+                    BrokenRecord{"cut short", 30, nullptr, launcher_text::kRecordCutShort},
+                    BrokenRecord{"garbled number", 35, " 3x4 ", launcher_text::kRecordGarbled},
+                    BrokenRecord{"garbled character", 20, "", launcher_text::kRecordGarbled}),
+    [](const auto& info) { return "Case" + std::to_string(info.index); });
+
+struct CheatCase {
+  int line;
+  const char* text;
+};
+
+class RestoreCheat : public testing::TestWithParam<CheatCase> {};
+
+TEST_P(RestoreCheat, EndsTheGame) {
+  SaveFile f = ParseSaveFile(FileWith({"mine"}, MallGame()));
+  f.records[GetParam().line] = GetParam().text;
+  LauncherRig r;
+  r.folder.Put(kSaveFileName, FormatSaveFile(f));
+  OpenRestore(r);
+  r.Keys().Press(keys::kEnter).Type("ab");
+  EXPECT_EQ(r.Run(), "(end)");
+  EXPECT_EQ(r.h.Messages(), (std::vector<std::string>{"Trying to cheat, are we?",
+                                                      "You're lucky I don't delete your hard drive for that."}));
+  for (int row = 1; row <= 24; ++row) EXPECT_EQ(r.h.Row(row), std::string(80, ' ')) << row;
+}
+
+INSTANTIATE_TEST_SUITE_P(Edits, RestoreCheat,
+                         testing::Values(CheatCase{13, "taco bell and grill"}, CheatCase{12, " 25 "},
+                                         CheatCase{38, " 2100 "}, CheatCase{38, " 330 "}, CheatCase{36, "K"}));
+
+}  // namespace
+}  // namespace gf
