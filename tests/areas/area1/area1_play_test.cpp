@@ -30,16 +30,16 @@ std::uint32_t SeedOf(const std::string& script) {
   return 1;
 }
 
-class Area1Play : public ::testing::TestWithParam<std::string> {};
+class area1Play : public ::testing::TestWithParam<std::string> {};
 
-TEST_P(Area1Play, Passes) {
+TEST_P(area1Play, Passes) {
   const std::string script = ReadPlayFile(std::string(AREA1_PLAY_DIR) + "/" + GetParam());
   ASSERT_FALSE(script.empty());
   const PlayOutcome out = RunPlayScript(script, "gfar1.dat", SeedOf(script));
   for (const std::string& failure : out.failures) ADD_FAILURE() << failure;
 }
 
-INSTANTIATE_TEST_SUITE_P(Scripts, Area1Play, ::testing::ValuesIn(PlayFiles()),
+INSTANTIATE_TEST_SUITE_P(Scripts, area1Play, ::testing::ValuesIn(PlayFiles()),
                          [](const ::testing::TestParamInfo<std::string>& info) {
                            std::string name = info.param.substr(0, info.param.size() - 5);
                            std::replace_if(

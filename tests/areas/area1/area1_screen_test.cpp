@@ -10,7 +10,7 @@
 namespace gf::test {
 namespace {
 
-struct Area1Screen : ::testing::Test {
+struct area1Screen : ::testing::Test {
   Headless h{1};
 
   void SetUp() override { h.state.CrashCountdown = -4; }
@@ -33,7 +33,7 @@ struct Area1Screen : ::testing::Test {
   }
 };
 
-TEST_F(Area1Screen, ThePlaneIsACyanWindowOnRowsEightToSixteenWithTwoParagraphs) {
+TEST_F(area1Screen, ThePlaneIsACyanWindowOnRowsEightToSixteenWithTwoParagraphs) {
   h.state.CrashCountdown = 0;
   h.state.CurrentRoom = "plane";
   ASSERT_EQ(h.RunProgram("gfar1.dat"), "");
@@ -59,7 +59,7 @@ TEST_F(Area1Screen, ThePlaneIsACyanWindowOnRowsEightToSixteenWithTwoParagraphs) 
   EXPECT_EQ(h.state.CrashCountdown, 1);
 }
 
-TEST_F(Area1Screen, FreefallWithTheGerbilGrowsToRowFifteen) {
+TEST_F(area1Screen, FreefallWithTheGerbilGrowsToRowFifteen) {
   h.state.CurrentRoom = "falling";
   h.state.FallTurns = 2;
   h.state.Umbrella = 1;
@@ -73,7 +73,7 @@ TEST_F(Area1Screen, FreefallWithTheGerbilGrowsToRowFifteen) {
   EXPECT_EQ(h.state.Umbrella, 2);
 }
 
-TEST_F(Area1Screen, TheCliffDeathIsABlackWindowWithoutShadowAndTheDeathLine) {
+TEST_F(area1Screen, TheCliffDeathIsABlackWindowWithoutShadowAndTheDeathLine) {
   h.state.CurrentRoom = "oldbridge";
   h.keys.Line("jump");
   ASSERT_EQ(h.RunProgram("gfar1.dat"), "");  // the script ends at the death line's key
@@ -92,7 +92,7 @@ TEST_F(Area1Screen, TheCliffDeathIsABlackWindowWithoutShadowAndTheDeathLine) {
   ExpectCell(18, 10, 176, 0, 7);
 }
 
-TEST_F(Area1Screen, TheClearingIsDrawnStraightOverTheFightWithoutANewBackdrop) {
+TEST_F(area1Screen, TheClearingIsDrawnStraightOverTheFightWithoutANewBackdrop) {
   h.state.CurrentRoom = "ninjaroom";
   h.state.Salmon = 1;
   h.state.ItemCount = 1;
@@ -112,7 +112,7 @@ TEST_F(Area1Screen, TheClearingIsDrawnStraightOverTheFightWithoutANewBackdrop) {
   EXPECT_EQ(h.At(8, 28).bg, 4);
 }
 
-TEST_F(Area1Screen, TheComplaintsBuildingHandsOverToAreaFiveAtTheLobby) {
+TEST_F(area1Screen, TheComplaintsBuildingHandsOverToAreaFiveAtTheLobby) {
   h.state.CurrentRoom = "complaints";
   h.keys.Line("n").Press(" ");
   const std::vector<std::string> started = h.RunGame("gfar1.dat");
