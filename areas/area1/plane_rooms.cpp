@@ -7,6 +7,8 @@ namespace {
 constexpr std::string_view kParachutes = "You see a bunch of billowing parachutes!  Uh-oh...";
 constexpr std::string_view kNoEngine = "You can't see the engine from here.";
 constexpr std::string_view kGone = "They're just...GONE!";
+// The parser has already turned "people" (and "them") into "men".
+constexpr std::string_view kPassengers = "look passengers|people|men";
 }  // namespace
 
 Room Area1::Plane() {
@@ -24,7 +26,7 @@ Room Area1::Plane() {
           {
               {"look engine", Say(kNoEngine)},
               {"look seat", Say("The seats are uncomfortable and ugly.")},
-              {"look passengers|people", Say(kGone)},
+              {std::string(kPassengers), Say(kGone)},
               {"look window", Say(kParachutes)},
               {"get|detach seat", [this] { return s.Seat == 0; },
                [this] {
@@ -56,7 +58,7 @@ Room Area1::BackPlane() {
               {"look window", Say(kParachutes)},
               {"look door", Say("It's the door to the bathroom.")},
               {"look engine", Say(kNoEngine)},
-              {"look passengers|people", Say(kGone)},
+              {std::string(kPassengers), Say(kGone)},
               {"go bathroom|door", TakenAs("s")},
               {"go seat", TakenAs("n")},
               {"go back seat", TakenAs("n")},
