@@ -73,6 +73,29 @@ TEST_F(area1Screen, FreefallWithTheGerbilGrowsToRowFifteen) {
   EXPECT_EQ(h.state.Umbrella, 2);
 }
 
+TEST_F(area1Screen, TheBoxWindowKeepsItsLastRowBlankUntilTheBoxIsOpen) {
+  h.state.CurrentRoom = "box";
+  ASSERT_EQ(h.RunProgram("gfar1.dat"), "");
+  ExpectFrame(8, 17, 11);
+  EXPECT_EQ(h.Text(14, 16, 38), "`DO NOT OPEN UNDER ANY CIRCUMSTANCES!'");
+  EXPECT_EQ(h.Text(15, 5, 72), std::string(72, ' '));
+
+  Headless opened{1};
+  opened.state.CurrentRoom = "box";
+  opened.state.Parrot = 1;
+  opened.state.CrashCountdown = -4;
+  ASSERT_EQ(opened.RunProgram("gfar1.dat"), "");
+  EXPECT_EQ(opened.Text(15, 5, 72), " The box is open." + std::string(55, ' '));
+}
+
+TEST_F(area1Screen, TheMattressMentionsNoGerbilWhenNoneFellAlongside) {
+  h.state.CurrentRoom = "mattress";
+  ASSERT_EQ(h.RunProgram("gfar1.dat"), "");
+  ExpectFrame(10, 15, 11);
+  EXPECT_EQ(h.Text(13, 5, 72), " Paths lead off in all directions." + std::string(38, ' '));
+  EXPECT_TRUE(h.Messages().empty());  // no explosion without a landing
+}
+
 TEST_F(area1Screen, TheCliffDeathIsABlackWindowWithoutShadowAndTheDeathLine) {
   h.state.CurrentRoom = "oldbridge";
   h.keys.Line("jump");
