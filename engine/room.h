@@ -58,10 +58,10 @@ struct DeathScreen {
 
 struct Room {
   std::string key;
-  std::function<Description()> describe;  // drawn on the drawing pass
-  std::vector<Handler> handlers;
-  std::vector<Exit> exits;
-  std::string fallback;                   // for any command nothing took
+  std::function<Description()> describe = {};  // drawn on the drawing pass
+  std::vector<Handler> handlers = {};
+  std::vector<Exit> exits = {};
+  std::string fallback = {};              // for any command nothing took
   bool fallbackThenDescription = false;   // show the description straight after it
   Action fallbackEffect = {};             // instead of the line (a fight, say)
   Action everyPass = {};                  // room work on both passes

@@ -1,5 +1,8 @@
 #include "tests/testkit/play_script.h"
 
+#include <algorithm>
+#include <cctype>
+#include <filesystem>
 #include <fstream>
 #include <map>
 #include <sstream>
@@ -85,8 +88,35 @@ std::string ReadPlayFile(const std::string& path) {
   return ss.str();
 }
 
-PlayOutcome RunPlayScript(const std::string& script, const std::string& program, std::uint32_t seed) {
-  Headless h(seed);
+std::vector<std::string> PlayFiles(const std::string& folder) {
+  std::vector<std::string> files;
+  for (const auto& entry : std::filesystem::directory_iterator(folder))
+    if (entry.path().extension() == ".play") files.push_back(entry.path().filename().string());
+  std::sort(files.begin(), files.end());
+  return files;
+}
+
+std::string PlayTestName(const std::string& file) {
+  std::string name = file.substr(0, file.rfind('.'));
+  for (char& c : name)
+    if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+  return name;
+}
+
+namespace {
+std::uint32_t SeedOf(const std::string& script, std::uint32_t otherwise) {
+  std::istringstream lines(script);
+  std::string line;
+  while (std::getline(lines, line)) {
+    line = Trim(line);
+    if (line.rfind("seed ", 0) == 0) return static_cast<std::uint32_t>(std::stoul(line.substr(5)));
+  }
+  return otherwise;
+}
+}  // namespace
+
+PlayOutcome RunPlayScript(const std::string& script, const std::string& program, std::uint32_t defaultSeed) {
+  Headless h(SeedOf(script, defaultSeed));
   PlayOutcome out;
   std::vector<std::string> expected;
   std::string expectedEnd;
@@ -138,6 +168,8 @@ PlayOutcome RunPlayScript(const std::string& script, const std::string& program,
         if (got != text) out.failures.push_back("line " + std::to_string(lineNo) + ": screen at " + std::to_string(row) + "," +
                                                 std::to_string(col) + " is \"" + got + "\", not \"" + text + "\"");
       });
+    } else if (verb == "seed") {
+      // read before the run
     } else if (verb == "end") {
       expectedEnd = Trim(rest);
     } else {

@@ -11,6 +11,7 @@
 //   @ 8 36 [Aboard Plane]                      screen text at row, column, likewise
 //   end gfar2.dat                              how the program ended: a hand-over
 //                                              target, or "-" when the script ran out
+//   seed 338                                   the program's random seed (default 1)
 //
 // Every "=" line is a message box, in order; the script fails when the game
 // shows boxes the script does not list, or misses one it does.
@@ -26,10 +27,15 @@ struct PlayOutcome {
   std::string ended;                  // hand-over target, "-" or "(end)"
 };
 
-// Runs `program` (e.g. "gfar1.dat") over the script, with a fixed seed.
-PlayOutcome RunPlayScript(const std::string& script, const std::string& program, std::uint32_t seed = 1);
+// Runs `program` (e.g. "gfar1.dat") over the script, with the script's
+// seed or else `defaultSeed`.
+PlayOutcome RunPlayScript(const std::string& script, const std::string& program, std::uint32_t defaultSeed = 1);
 
 // Reads a play script file.
 std::string ReadPlayFile(const std::string& path);
+
+// The *.play files of a folder, sorted, and a test name for each.
+std::vector<std::string> PlayFiles(const std::string& folder);
+std::string PlayTestName(const std::string& file);
 
 }  // namespace gf::test
