@@ -18,6 +18,8 @@ MachineOptions MachineOptions::FromEnvironment() {
 
 Machine::Machine(FrontEnd& front, MachineOptions options) : front_(front), options_(options) {}
 
+Machine::~Machine() { Present(); }
+
 void Machine::Print(std::string_view text, bool newline) {
   screen_.Print(text, newline);
   PaceDrawing();

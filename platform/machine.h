@@ -36,6 +36,11 @@ struct MachineOptions {
 class Machine {
  public:
   explicit Machine(FrontEnd& front, MachineOptions options = {});
+  // Shows the last screen, so the front end leaves what the game printed
+  // last (a goodbye on a cleared screen) in the player's terminal.
+  ~Machine();
+  Machine(const Machine&) = delete;
+  Machine& operator=(const Machine&) = delete;
 
   // --- text screen -------------------------------------------------------
   void Locate(int row, int col) { screen_.Locate(row, col); }

@@ -57,7 +57,7 @@ void ShowMessage(Machine& m, std::string_view text) {
 
 std::string BannerText() {
   const std::string sep = std::string(" ") + cp437::kApproxEqual + " ";
-  return "Goofhike II" + sep + "(C) 1996 Nitwitware" + sep + "Another Masterpiece Of Bad Taste";
+  return "Goofhike II" + sep + "(C) 1996 Nitwitware" + sep + "Written by The Chief Nitwit";
 }
 
 void DrawTitleBackdrop(Machine& m, const float* score) {
