@@ -54,7 +54,7 @@ std::string ReadCommand(Machine& m, int key) {
     m.Colour(15, 1);
     m.PrintAt(12, 6, "Enter new command for F" + std::to_string(key) + ": ");
     m.Colour(15, 0);
-    const std::string line = m.ReadLine("");
+    const std::string line = m.ReadLine("", 0, Machine::Recall::None);
     if (line.find(',') == std::string::npos) return TrimBlanks(line);
     ShowMessage(m, launcher_text::kNoCommas);
   }

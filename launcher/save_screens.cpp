@@ -49,7 +49,7 @@ std::string ReadSlotName(Machine& m, int slot, bool inUse) {
   m.Colour(15, 0);
   m.PrintAt(slot + 6, kNameColumn, std::string(kNameFieldWidth, ' '));
   m.Locate(slot + 6, kNameColumn);
-  return m.ReadLine("");
+  return m.ReadLine("", 0, Machine::Recall::None);
 }
 
 void WriteSlot(LauncherContext& c, SaveFile& file, int slot) {

@@ -134,7 +134,7 @@ bool Printable(const Key& k) {
 }
 }  // namespace
 
-std::string Machine::ReadLine(std::string_view prompt, int maxLength) {
+std::string Machine::ReadLine(std::string_view prompt, int maxLength, Recall recallMode) {
   Print(prompt);
   const int row = screen_.Row();
   const int startCol = screen_.Col();
@@ -145,7 +145,9 @@ std::string Machine::ReadLine(std::string_view prompt, int maxLength) {
   std::string line;
   std::size_t pos = 0;
   std::size_t shown = 0;  // characters on screen, to blank what was deleted
-  std::size_t recall = history_.size();
+  const std::vector<std::string> noHistory;
+  const std::vector<std::string>& history = recallMode == Recall::Commands ? history_ : noHistory;
+  std::size_t recall = history.size();
   std::string draft;
 
   auto redraw = [&] {
@@ -185,14 +187,14 @@ std::string Machine::ReadLine(std::string_view prompt, int maxLength) {
       pos = 0;
     } else if (k == keys::kUp) {
       if (recall > 0) {
-        if (recall == history_.size()) draft = line;
-        line = history_[--recall];
+        if (recall == history.size()) draft = line;
+        line = history[--recall];
         pos = line.size();
       }
     } else if (k == keys::kDown) {
-      if (recall < history_.size()) {
+      if (recall < history.size()) {
         ++recall;
-        line = recall == history_.size() ? draft : history_[recall];
+        line = recall == history.size() ? draft : history[recall];
         pos = line.size();
       }
     } else {
@@ -203,7 +205,8 @@ std::string Machine::ReadLine(std::string_view prompt, int maxLength) {
     redraw();
   }
   front_.SetCursorVisible(false);
-  if (!line.empty() && (history_.empty() || history_.back() != line)) history_.push_back(line);
+  if (recallMode == Recall::Commands && !line.empty() && (history_.empty() || history_.back() != line))
+    history_.push_back(line);
   // Leave the cursor after the line, as BASIC's LINE INPUT did.
   screen_.Locate(row, startCol + static_cast<int>(line.size()));
   return line;

@@ -71,7 +71,10 @@ class Machine {
   // current colour. Enter ends it (the line comes back without it).
   // Left/Right/Home/End/Del edit inside the line and Up/Down recall
   // earlier lines. `maxLength` 0: up to the end of the screen row.
-  std::string ReadLine(std::string_view prompt, int maxLength = 0);
+  // Lines read with Recall::None (a save name, say) neither recall nor
+  // join the command history.
+  enum class Recall { Commands, None };
+  std::string ReadLine(std::string_view prompt, int maxLength = 0, Recall recall = Recall::Commands);
 
   // --- clock -------------------------------------------------------------
   void Sleep(double seconds);

@@ -146,3 +146,22 @@ TEST(MachineRandom, AFixedSeedGivesTheSameNumbers) {
 
 }  // namespace
 }  // namespace gf
+
+namespace gf {
+namespace {
+
+TEST(MachineHistory, LinesReadWithoutRecallStayOutOfTheCommandHistory) {
+  HeadlessFrontEnd keys;
+  Machine m{keys, MachineOptions{false, 1}};
+  keys.Line("look");
+  keys.Line("My Save Name");
+  keys.Press(keys::kUp).Press(keys::kEnter);  // no recall while naming
+  keys.Press(keys::kUp).Press(keys::kEnter);  // the command line recalls only commands
+  EXPECT_EQ(m.ReadLine(">"), "look");
+  EXPECT_EQ(m.ReadLine("", 0, Machine::Recall::None), "My Save Name");
+  EXPECT_EQ(m.ReadLine("", 0, Machine::Recall::None), "");
+  EXPECT_EQ(m.ReadLine(">"), "look");
+}
+
+}  // namespace
+}  // namespace gf
