@@ -59,7 +59,6 @@ void QuitDialog(Machine& m) {
       m.Colour(15, 0);
       m.Cls();
       m.Print("Buh-bye.", true);
-      m.Present();  // the goodbye is what stays on the terminal
       throw EndGame{};
     }
     if (k == "n" || k == "N") return;

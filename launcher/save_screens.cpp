@@ -70,7 +70,6 @@ void WriteSlot(LauncherContext& c, SaveFile& file, int slot) {
   ShowMessage(m, "Trying to cheat, are we?");
   ShowMessage(m, "You're lucky I don't delete your hard drive for that.");
   m.Cls();
-  m.Present();
   throw EndGame{};
 }
 }  // namespace
