@@ -9,18 +9,9 @@
 #include "platform/terminal/terminal_front_end.h"
 #include "state/game_state.h"
 
-namespace {
-std::string BaseName(const char* path) {
-  std::string p = path ? path : "";
-  auto slash = p.find_last_of('/');
-  return slash == std::string::npos ? p : p.substr(slash + 1);
-}
-}  // namespace
-
 int main(int /*argc*/, char** argv) {
   const gf::ProgramRegistry registry = gf::GameRegistry();
-  std::string first = BaseName(argv[0]);
-  if (!registry.Has(first)) first = gf::kLauncherName;
+  const std::string first = gf::StartingProgram(argv[0] ? argv[0] : "", registry);
   try {
     auto front = gf::MakeTerminalFrontEnd();
     gf::Machine machine(*front, gf::MachineOptions::FromEnvironment());

@@ -16,6 +16,12 @@ ProgramRegistry GameRegistry() {
   return r;
 }
 
+std::string StartingProgram(const std::string& invokedAs, const ProgramRegistry& registry) {
+  const auto slash = invokedAs.find_last_of('/');
+  const std::string name = slash == std::string::npos ? invokedAs : invokedAs.substr(slash + 1);
+  return registry.Has(name) ? name : kLauncherName;
+}
+
 void ShowUnknownProgram(Machine& m, const std::string& text) {
   m.Colour(15, 0);
   m.Cls();

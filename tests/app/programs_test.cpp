@@ -1,0 +1,46 @@
+// The game's programs by name, and a start under a link's name.
+#include "app/programs.h"
+
+#include <gtest/gtest.h>
+
+#include "tests/testkit/screen_test.h"
+
+namespace gf {
+namespace {
+
+TEST(StartingProgram, ALinkStartsTheProgramItIsNamedAfter) {
+  const ProgramRegistry registry = GameRegistry();
+  const std::pair<const char*, const char*> cases[] = {
+      {"/home/me/game/gfar2.dat", "gfar2.dat"}, {"./gfar1.dat", "gfar1.dat"}, {"gfhike2", "gfhike2"},
+      {"/usr/games/gfhike2", "gfhike2"},        {"goofy", "gfhike2"},         {"", "gfhike2"},
+      {"/tmp/gfar2.dat/", "gfhike2"},
+  };
+  for (auto [invoked, program] : cases) EXPECT_EQ(StartingProgram(invoked, registry), program) << invoked;
+}
+
+TEST(StartingProgram, EveryProgramIsFoundWithoutRegardToCase) {
+  const ProgramRegistry registry = GameRegistry();
+  for (const char* name : {"GFHIKE2", "GFAR1.DAT", "Gfar2.Dat"}) EXPECT_TRUE(registry.Has(name)) << name;
+}
+
+TEST(FreshStart, AreaOneStartedByHandShowsNoRoomButAnswersTheMenuCommand) {
+  test::Headless h;
+  h.keys.Line("look window");  // no room: no answer, the command window comes back
+  h.keys.Line("menu");
+  const std::vector<std::string> started = h.RunGame("gfar1.dat");
+  EXPECT_EQ(started, (std::vector<std::string>{"gfar1.dat", "gfhike2"}));
+  EXPECT_TRUE(h.Messages().empty());
+  EXPECT_EQ(h.state.InGame, 1);
+  EXPECT_EQ(h.state.CurrentArea, "gfar1");
+  EXPECT_EQ(h.state.CurrentRoom, "");
+}
+
+TEST(FreshStart, TheCaveMazeStartedByHandSendsThePlayerToTheCaveMouth) {
+  test::Headless h;
+  const std::vector<std::string> started = h.RunGame("gfar2.dat");
+  EXPECT_EQ(started, (std::vector<std::string>{"gfar2.dat", "gfar1.dat"}));
+  EXPECT_EQ(h.state.CurrentRoom, "cavent");
+}
+
+}  // namespace
+}  // namespace gf
