@@ -87,7 +87,7 @@ void SaveGameScreen(LauncherContext& c) {
 
     if (inUse && name != c.s.SaveName) {
       SlotNames shown = file->names;
-      if (!typed.empty()) shown[*slot - 1] = typed;
+      shown[*slot - 1] = typed;  // as typed, even when empty (Enter alone)
       DrawSlotList(c.m, SlotListMode::Save, shown);
       if (!ConfirmOverwrite(c.m)) continue;
     }

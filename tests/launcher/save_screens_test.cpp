@@ -170,6 +170,24 @@ TEST(SaveScreen, AnotherGamesSlotAsks) {
   EXPECT_EQ(r.folder.Get(kSaveFileName), before);
 }
 
+TEST(SaveScreen, EnterAloneOnAnotherGamesSlotShowsNoNameButKeepsIt) {
+  LauncherRig r;
+  r.folder.Put(kSaveFileName, FileWith({"mine", "theirs"}, MallGame()));
+  r.h.state.SaveName = "mine";
+  OpenSave(r);
+  Down(r, 1);
+  r.Keys().Press(keys::kEnter).Press(keys::kEnter).Then([&] {
+    EXPECT_EQ(r.h.Text(12, 25, 31), "Save Game - Are you sure? (Y/N)");
+    EXPECT_EQ(r.h.Text(8, 14, 10), " 2 -      ") << "the typed text, empty, stands in the list";
+    EXPECT_EQ(r.h.At(8, 18).bg, 6);
+  });
+  r.Keys().Type("Y");
+  r.Run();
+  EXPECT_TRUE(OnMenu(r));
+  EXPECT_EQ(ParseSaveFile(r.folder.Get(kSaveFileName)).names[1], "theirs");
+  EXPECT_EQ(r.h.state.SaveName, "theirs");
+}
+
 TEST(SaveScreen, NoStartsOverAndYesWrites) {
   LauncherRig no;
   const std::string before = FileWith({"mine", "theirs"}, MallGame());
