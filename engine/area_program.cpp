@@ -10,7 +10,10 @@ AreaProgram::AreaProgram(Machine& machine, GameState& state, std::string stem)
 void AreaProgram::Run() {
   Words& words = engine_.words;
   for (;;) {
-    // Step 1: a drawing pass.
+    // Step 1: a drawing pass. All ten entries are emptied, not only the
+    // counted ones: a line of filler words alone ("my") leaves no counted
+    // word but its old text in entry 1, which would otherwise meet the
+    // room's fallback again on every pass and never let the player type.
     words.ClearEntries();
     DrawTitleBackdrop(m, s);
     for (;;) {

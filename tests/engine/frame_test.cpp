@@ -107,6 +107,14 @@ TEST_F(FrameTest, ALeadingBlankDrawsTheDescriptionInsteadOfTheFallback) {
   EXPECT_EQ(h.Text(10, 38, 6), "[Hall]");
 }
 
+TEST_F(FrameTest, ALineOfFillerWordsAloneGetsTheFallbackOnceAndThenANewCommand) {
+  h.keys.Line("my").Type(" ");
+  h.keys.Line("look window").Type(" ");
+  Run();
+  EXPECT_EQ(h.Messages(), (std::vector<std::string>{"Hall says no.", "The glass is filthy."}));
+  EXPECT_EQ(area->drawingPasses, 3);
+}
+
 TEST_F(FrameTest, TheFallbackThenDescriptionFormSkipsTheRedraw) {
   h.state.CurrentRoom = "cellar";
   h.keys.Line("dance").Type(" ");

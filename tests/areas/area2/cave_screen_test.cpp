@@ -114,6 +114,22 @@ TEST_F(area2Cave, FanClubAfterTheShreddingAndWithTheBannerGone) {
   EXPECT_EQ(h.Text(14, 6, 29), "     The exit is to the west.");
 }
 
+// The fan club's screen is drawn again on the command pass, before its
+// answer: the box stands over the room, not over the command window.
+TEST_F(area2Cave, FanClubAnswersOverItsOwnScreen) {
+  h.keys.Line("look banner");
+  h.keys.Then([this] {
+    EXPECT_EQ(h.Text(12, 32, 17), "You can reach it!");
+    EXPECT_EQ(h.Text(11, 6, 7), "Several");
+    EXPECT_EQ(h.At(11, 8).bg, 7);
+    EXPECT_EQ(h.At(13, 72).bg, 7);
+  });
+  h.keys.Type(" ");
+  ASSERT_EQ(StandIn(4, 7), "");
+  for (auto& check : h.keys.TakePendingChecks()) check();
+  EXPECT_EQ(h.Messages(), std::vector<std::string>{"You can reach it!"});
+}
+
 TEST_F(area2Cave, PositionOutsideTheMazeShowsAnEmptyCave) {
   ASSERT_EQ(StandIn(3, 0), "");
   EXPECT_EQ(h.Text(9, 38, 6), "[Cave]");
