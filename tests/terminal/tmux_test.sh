@@ -1,7 +1,8 @@
 #!/bin/sh
 # The terminal front end in a real terminal: a detached tmux pane of 80 x 25
 # runs the program, keys go in with send-keys, and the pane is read back with
-# capture-pane -e (characters and colours, cell by cell).
+# capture-pane -e (characters and colours, cell by cell); the helpers are in
+# tmux_lib.sh and cells.py beside this file.
 #
 #   tmux_test.sh PROGRAM
 #
@@ -11,151 +12,20 @@
 set -u
 
 PROGRAM=${1:?usage: tmux_test.sh PROGRAM}
-command -v tmux >/dev/null 2>&1 || { echo "SKIP: no tmux"; exit 77; }
-command -v python3 >/dev/null 2>&1 || { echo "SKIP: no python3"; exit 77; }
-case $PROGRAM in /*) ;; *) PROGRAM=$(pwd)/$PROGRAM ;; esac
+TMUX_LIB_DIR=$(cd "$(dirname "$0")" && pwd)
+# shellcheck source=tmux_lib.sh
+. "$TMUX_LIB_DIR/tmux_lib.sh"
+tmux_setup gfterm 10
+PROGRAM=$(absolute "$PROGRAM")
 
-WORK=$(mktemp -d)
-SOCKET="gfterm-$$"
-T="tmux -L $SOCKET -f /dev/null"
-DEADLINE=${GF_TMUX_DEADLINE:-10}
-FAILURES=0
-cleanup() { $T kill-server >/dev/null 2>&1; rm -rf "$WORK"; }
-trap cleanup EXIT INT TERM
-
-# --- reading the pane --------------------------------------------------------
-
-cat >"$WORK/cells.py" <<'EOF'
-# Reads `capture-pane -p -e` output on stdin and answers questions about it.
-#   cells.py text ROW COL TEXT          the text starts at (ROW, COL)
-#   cells.py cell ROW COL CH FG BG [bold]
-# FG and BG: 0-255 palette numbers as tmux reports them, or "d" for the
-# terminal's default; rows and columns count from 1.
-import sys
-
-def parse(lines):
-    grid = []
-    for line in lines:
-        fg, bg, bold = "d", "d", False
-        row, i = [], 0
-        while i < len(line):
-            ch = line[i]
-            if ch == "\x1b" and i + 1 < len(line) and line[i + 1] == "[":
-                j = i + 2
-                while j < len(line) and not line[j].isalpha():
-                    j += 1
-                if j < len(line) and line[j] == "m":
-                    p = [int(x) if x else 0 for x in line[i + 2:j].split(";")]
-                    k = 0
-                    while k < len(p):
-                        v = p[k]
-                        if v == 0: fg, bg, bold = "d", "d", False
-                        elif v == 1: bold = True
-                        elif v == 22: bold = False
-                        elif 30 <= v <= 37: fg = str(v - 30)
-                        elif 90 <= v <= 97: fg = str(v - 90 + 8)
-                        elif 40 <= v <= 47: bg = str(v - 40)
-                        elif 100 <= v <= 107: bg = str(v - 100 + 8)
-                        elif v == 39: fg = "d"
-                        elif v == 49: bg = "d"
-                        elif v in (38, 48) and k + 2 < len(p) and p[k + 1] == 5:
-                            if v == 38: fg = str(p[k + 2])
-                            else: bg = str(p[k + 2])
-                            k += 2
-                        elif v in (38, 48) and k + 4 < len(p) and p[k + 1] == 2:
-                            k += 4
-                        k += 1
-                i = j + 1
-                continue
-            row.append((ch, fg, bg, bold))
-            i += 1
-        grid.append(row)
-    return grid
-
-def main():
-    text = sys.stdin.read()
-    grid = parse(text.split("\n"))
-    what, r, c = sys.argv[1], int(sys.argv[2]), int(sys.argv[3])
-    row = grid[r - 1] if r - 1 < len(grid) else []
-    def at(col):
-        return row[col - 1] if col - 1 < len(row) else (" ", "d", "d", False)
-    if what == "text":
-        want = sys.argv[4]
-        got = "".join(at(c + k)[0] for k in range(len(want)))
-        if got != want:
-            print(f"row {r} col {c}: wanted {want!r}, got {got!r}")
-            sys.exit(1)
-    elif what == "cell":
-        want = (sys.argv[4], sys.argv[5], sys.argv[6], len(sys.argv) > 7 and sys.argv[7] == "bold")
-        got = at(c)
-        if got != want:
-            print(f"cell {r},{c}: wanted {want}, got {got}")
-            sys.exit(1)
-    sys.exit(0)
-
-main()
-EOF
-
-capture() { $T capture-pane -p -e -t "$1"; }
-
-# wait_text SESSION ROW COL TEXT: waits until the text shows there.
-wait_text() {
-  session=$1; shift
-  end=$(( $(date +%s) + DEADLINE ))
-  while :; do
-    if capture "$session" | python3 "$WORK/cells.py" text "$@" >"$WORK/why" 2>&1; then return 0; fi
-    if [ "$(date +%s)" -ge "$end" ]; then
-      echo "FAIL: $(cat "$WORK/why")"
-      echo "--- screen of $session:"; $T capture-pane -p -t "$session"; echo "---"
-      FAILURES=$((FAILURES + 1))
-      return 1
-    fi
-    sleep 0.05
-  done
-}
-
-# cell SESSION ROW COL CH FG BG [bold]: checks one cell now.
-cell() {
-  session=$1; shift
-  if ! capture "$session" | python3 "$WORK/cells.py" cell "$@" >"$WORK/why" 2>&1; then
-    echo "FAIL: $(cat "$WORK/why")"
-    FAILURES=$((FAILURES + 1))
-  fi
-}
-
-# wait_format SESSION FORMAT VALUE: waits until a tmux format (pane state) has the value.
-wait_format() {
-  end=$(( $(date +%s) + DEADLINE ))
-  while :; do
-    got=$($T display-message -p -t "$1" "$2" 2>/dev/null)
-    [ "$got" = "$3" ] && return 0
-    if [ "$(date +%s)" -ge "$end" ]; then
-      echo "FAIL: $2 is '$got', wanted '$3'"
-      FAILURES=$((FAILURES + 1))
-      return 1
-    fi
-    sleep 0.05
-  done
-}
-
-keys() { session=$1; shift; $T send-keys -t "$session" "$@"; }
-
-# The pane runs the program between two snapshots of the terminal modes and
-# reports how it ended, then stays open to be read.
+# The pane runs the program and reports how it ended, then stays open.
 start() {
   session=$1 term=$2 locale=${3:-C.UTF-8}
-  cat >"$WORK/$session.sh" <<EOF
+  start_session "$session" <<EOF
 ulimit -c 0
 trap : INT
-before=\$(stty -g)
 env TERM=$term LANG=$locale LC_ALL=$locale GFHIKE_WIPE=0 "$PROGRAM"
-rc=\$?
-after=\$(stty -g)
-if [ "\$before" = "\$after" ]; then modes=same; else modes=changed; fi
-echo "ended rc=\$rc modes=\$modes"
-exec sleep 600
 EOF
-  $T new-session -d -s "$session" -x 80 -y 25 "sh $WORK/$session.sh"
 }
 
 program_pid() {
@@ -163,11 +33,11 @@ program_pid() {
   ps -o pid= --ppid "$pane" | head -n 1 | tr -d ' '
 }
 
+# check_restored SESSION RC ROW: the program ended with RC, said so on ROW,
+# and left the terminal as it found it.
 check_restored() {
-  session=$1 rc=$2
-  wait_text "$session" "$3" 1 "ended rc=$rc modes=same"
-  wait_format "$session" '#{alternate_on}' 0
-  wait_format "$session" '#{cursor_flag}' 1
+  wait_text "$1" "$3" 1 "ended rc=$2 modes=same"
+  terminal_given_back "$1"
 }
 
 # --- 1. a full session in a 256-colour terminal that can set the palette ----
@@ -283,9 +153,4 @@ cell eight 3 10 "╒" 7 4 bold
 keys eight Escape
 check_restored eight 0 2
 
-if [ "$FAILURES" -ne 0 ]; then
-  echo "$FAILURES check(s) failed"
-  exit 1
-fi
-echo "all terminal checks passed"
-exit 0
+finish terminal
