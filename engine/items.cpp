@@ -90,6 +90,7 @@ const std::vector<ItemLook>& ItemLooks() {
       {"me", Named::Word, nullptr, 0, "You're even unglier than you were in Goofhike I!"},
       {"soda", Named::Word, &GameState::CreamSoda, 1, "It's a can of Sam's Choice Cream Soda.  And it was free."},
       {"soda", Named::Word, &GameState::CreamSoda, 2, "It's a can of soda...and it's vibrating."},
+      {"parrot", Named::Word, &GameState::Parrot, 1, "Spiffy the Parrot is flying in a circle around your head."},
   };
   return looks;
 }

@@ -192,6 +192,31 @@ TEST_F(BattleTest, EscIsIgnoredInTheMenus) {
   EXPECT_EQ(Fight({"ninja", 3, 2, 0, 234, 1, 8}), "fled");
 }
 
+TEST_F(BattleTest, TheAimMenuAndThenTheGuardMenuInOneWindow) {
+  h.state.Crowbar = 1;
+  Pick(2);  // Crowbar
+  h.keys.Then([&] {
+    EXPECT_EQ(h.At(8, 28).ch, 213);
+    EXPECT_EQ(h.At(16, 52).ch, 190);
+    EXPECT_EQ(h.Text(10, 37, 7), "ATTACK:");
+    EXPECT_EQ(h.Text(12, 36, 6), "\xaf High");
+    EXPECT_EQ(h.Text(13, 38, 6), "Middle");
+    EXPECT_EQ(h.Text(14, 38, 3), "Low");
+    EXPECT_EQ(h.At(12, 40).bg, 4);
+  });
+  Pick(1);  // middle
+  h.keys.Then([&] {
+    EXPECT_EQ(h.Text(10, 35, 6), "GUARD:");
+    EXPECT_EQ(h.Text(10, 41, 1), " ");  // the aim menu's heading is gone
+    EXPECT_EQ(h.Text(12, 33, 6), "\xaf Head");
+    EXPECT_EQ(h.Text(13, 35, 5), "Chest");
+    EXPECT_EQ(h.Text(14, 35, 13), "Family Jewels");
+  });
+  Pick(0);
+  EXPECT_EQ(Fight({"ninja", 3, 2, 0, 1, 1, 8}), "waiting");
+  for (auto& check : h.keys.TakePendingChecks()) check();
+}
+
 struct WeaponMenuCase {
   std::vector<float GameState::*> weapons;
   int top, bottom;

@@ -231,7 +231,10 @@ INSTANTIATE_TEST_SUITE_P(
         CommandCase{"look hand", {"Filty.  Just filthy."}, With<&GameState::DirtyHand>(1)},
         CommandCase{"look can", {"It's a can of soda...and it's vibrating."}, With<&GameState::CreamSoda>(2)},
         CommandCase{"look slimfast", {"It's Slim-Fast, the weight loss drink thing!"}, With<&GameState::SlimFast>(1)},
-        CommandCase{"look couch cushions", {"It's a nifty couch cushion."}, With<&GameState::Cushion>(1)}));
+        CommandCase{"look couch cushions", {"It's a nifty couch cushion."}, With<&GameState::Cushion>(1)},
+        CommandCase{"look at spiffy",
+                    {"Spiffy the Parrot is flying in a circle around your head."},
+                    With<&GameState::Parrot>(1)}));
 
 }  // namespace
 }  // namespace gf
