@@ -59,6 +59,25 @@ TEST_F(area1Screen, ThePlaneIsACyanWindowOnRowsEightToSixteenWithTwoParagraphs) 
   EXPECT_EQ(h.state.CrashCountdown, 1);
 }
 
+TEST_F(area1Screen, TheJumpIsRowsTenToFifteenAndTheFreefallAloneRowsTenToFourteen) {
+  h.state.CurrentRoom = "falling";
+  ASSERT_EQ(h.RunProgram("gfar1.dat"), "");
+  ExpectFrame(10, 15, 11);
+  EXPECT_EQ(h.Text(10, 36, 10), "[Uh-oh...]");
+  EXPECT_EQ(h.state.FallTurns, 1);
+
+  Headless later{1};
+  later.state.CurrentRoom = "falling";
+  later.state.FallTurns = 1;
+  later.state.CrashCountdown = -4;
+  ASSERT_EQ(later.RunProgram("gfar1.dat"), "");
+  EXPECT_EQ(later.Text(10, 36, 10), "[Freefall]");
+  EXPECT_EQ(later.At(14, 4).ch, 212);
+  EXPECT_EQ(later.At(14, 77).ch, 190);
+  EXPECT_EQ(later.Text(13, 5, 72), std::string(72, ' '));
+  EXPECT_EQ(later.state.FallTurns, 2);
+}
+
 TEST_F(area1Screen, FreefallWithTheGerbilGrowsToRowFifteen) {
   h.state.CurrentRoom = "falling";
   h.state.FallTurns = 2;
