@@ -116,8 +116,7 @@ Room Area1::Parking2() {
                     "P.S.  Our censored rock CDs are on sale.  Now with 100% more beeps!"})},
               {"look roof|store|building|wal-mart", Say("It's seen better days.")},
               {"look machine", [this] { return s.CreamSoda == 0; }, Say("Wow!  40-cent sodas!")},
-              // Beaten once is beaten for good, whatever became of the soda.
-              {"look machine", Say("The machine looks like a whipped puppy.")},
+              {"look machine", [this] { return s.CreamSoda == 1; }, Say("The machine looks like a whipped puppy.")},
               {"kill machine", [this] { return s.CreamSoda == 0; }, [this] { SodaMachineFight(); }},
               {"kill machine", Say("Haven't you hurt the poor soda machine enough for one day?")},
               {"kill door", Say({"<WUMP!>", "Wal-Mart has good doors."})},
