@@ -43,7 +43,10 @@ std::optional<double> HeadlessFrontEnd::ArrivalTime(bool waiting) const {
 
 std::optional<Key> HeadlessFrontEnd::NextKey(std::optional<double> timeoutSeconds) {
   const bool waiting = !timeoutSeconds || *timeoutSeconds > 0;
-  if (waiting) waitScreens_.push_back(last_);
+  // One record per screen the player saw: waiting again on an unchanged
+  // screen (each key of a typed line, say) adds nothing.
+  if (waiting && (waitScreens_.empty() || waitScreens_.back().Version() != last_.Version()))
+    waitScreens_.push_back(last_);
   if (script_.empty()) {
     if (!timeoutSeconds) throw ScriptEnded{};
     now_ += *timeoutSeconds;

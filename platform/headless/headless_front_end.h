@@ -51,8 +51,8 @@ class HeadlessFrontEnd : public FrontEnd {
 
   double VirtualTime() const { return now_; }
   int Presents() const { return presents_; }
-  // The screen as it stood each time the game waited for a key, in order:
-  // what the player saw when asked for a key.
+  // The screen as it stood when the game waited for a key, once for each
+  // different screen, in order: what the player saw when asked for a key.
   const std::vector<TextScreen>& WaitScreens() const { return waitScreens_; }
   const TextScreen& LastScreen() const { return last_; }
 

@@ -54,12 +54,8 @@ std::vector<std::string> Headless::RunGame(const std::string& first) {
 
 std::vector<std::string> Headless::Messages() const {
   std::vector<std::string> out;
-  std::uint64_t lastVersion = ~0ull;
-  for (const TextScreen& s : keys.WaitScreens()) {
-    if (s.Version() == lastVersion) continue;
-    lastVersion = s.Version();
+  for (const TextScreen& s : keys.WaitScreens())
     if (auto text = MessageBoxText(s)) out.push_back(*text);
-  }
   return out;
 }
 
