@@ -92,8 +92,7 @@ void AreaProgram::Reply(std::initializer_list<std::string_view> lines) {
 Action AreaProgram::Say(std::initializer_list<std::string_view> lines) {
   std::vector<std::string> copy(lines.begin(), lines.end());
   return [this, copy] {
-    for (const std::string& line : copy) engine_.Say(line);
-    if (flow_ == Flow::Continue) flow_ = Flow::Redraw;
+    for (const std::string& line : copy) Reply(line);
   };
 }
 
