@@ -5,6 +5,7 @@
 #include <string>
 
 #include "app/programs.h"
+#include "engine/screen/screen_helpers.h"
 #include "platform/machine.h"
 #include "platform/terminal/terminal_front_end.h"
 #include "state/game_state.h"
@@ -16,7 +17,7 @@ int main(int /*argc*/, char** argv) {
     auto front = gf::MakeTerminalFrontEnd();
     gf::Machine machine(*front, gf::MachineOptions::FromEnvironment());
     gf::GameState state;  // a fresh block: every number 0, every string empty
-    gf::Runner runner(machine, registry, gf::ShowUnknownProgram);
+    gf::Runner runner(machine, registry, gf::ShowNotice);
     runner.Run(first, state);
   } catch (const std::exception& e) {
     std::fprintf(stderr, "gfhike2: %s\n", e.what());

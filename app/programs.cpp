@@ -2,9 +2,7 @@
 
 #include "areas/area1/area1.h"
 #include "areas/area2/area2.h"
-#include "engine/screen/screen_helpers.h"
 #include "launcher/launcher.h"
-#include "platform/machine.h"
 
 namespace gf {
 
@@ -20,12 +18,6 @@ std::string StartingProgram(const std::string& invokedAs, const ProgramRegistry&
   const auto slash = invokedAs.find_last_of('/');
   const std::string name = slash == std::string::npos ? invokedAs : invokedAs.substr(slash + 1);
   return registry.Has(name) ? name : kLauncherName;
-}
-
-void ShowUnknownProgram(Machine& m, const std::string& text) {
-  m.Colour(15, 0);
-  m.Cls();
-  ShowMessage(m, text);
 }
 
 }  // namespace gf

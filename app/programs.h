@@ -7,6 +7,4 @@ ProgramRegistry GameRegistry();
 // The program to begin with when the executable was started as `invokedAs`
 // (its argv[0]): the one the link is named after, else the launcher.
 std::string StartingProgram(const std::string& invokedAs, const ProgramRegistry& registry);
-// The notice for a hand-over to a program that is not there.
-void ShowUnknownProgram(Machine& m, const std::string& text);
 }  // namespace gf

@@ -1,5 +1,8 @@
 #include "engine/area_program.h"
 
+#include <set>
+#include <stdexcept>
+
 #include "engine/screen/screen_helpers.h"
 
 namespace gf {
@@ -7,13 +10,31 @@ namespace gf {
 AreaProgram::AreaProgram(Machine& machine, GameState& state, std::string stem)
     : m(machine), s(state), engine_(machine, state, std::move(stem), machine.NewRandom()) {}
 
+void AreaProgram::SetRooms(std::vector<Room> rooms) {
+  std::set<std::string> keys;
+  for (const Room& room : rooms) {
+    if (!keys.insert(room.key).second) throw std::logic_error("room \"" + room.key + "\" is listed twice");
+    if (!room.fallback) throw std::logic_error("room \"" + room.key + "\" has no fallback");
+  }
+  auto check = [&keys](const std::string& from, const std::string& to) {
+    if (!keys.contains(to)) throw std::logic_error("room \"" + from + "\" leads to \"" + to + "\", which is not here");
+  };
+  for (const Room& room : rooms)
+    for (const Exit& e : room.exits)
+      if (!e.effect) check(room.key, e.room);
+  for (const std::string& to : moveTargets_) check("a handler", to);
+  moveTargets_.clear();
+  rooms_ = std::move(rooms);
+  roomsSet_ = true;
+}
+
 void AreaProgram::Run() {
   Words& words = engine_.words;
   for (;;) {
-    // Step 1: a drawing pass. All ten entries are emptied, not only the
-    // counted ones: a line of filler words alone ("my") leaves no counted
-    // word but its old text in entry 1, which would otherwise meet the
-    // room's fallback again on every pass and never let the player type.
+    // A drawing pass. All ten entries are emptied, not only the counted
+    // ones: a line of filler words alone ("my") leaves no counted word but
+    // its old text in entry 1, which would otherwise meet the room's
+    // fallback again on every pass and never let the player type.
     words.ClearEntries();
     DrawTitleBackdrop(m, s);
     for (;;) {
@@ -26,55 +47,68 @@ void AreaProgram::Run() {
       engine_.ReadCommand();
       if (words.Handled()) break;
       if (words(1) == "look" && (words(2) == "around" || words(2) == "area" || words.Count() == 1)) break;
-      // Step 10: the room now sees the command, without a redraw.
+      // The room now sees the command, without a redraw.
     }
   }
+}
+
+const Room* AreaProgram::FindRoom(std::string_view key) const {
+  for (const Room& room : rooms_)
+    if (room.key == key) return &room;
+  return nullptr;
 }
 
 AreaProgram::Flow AreaProgram::DispatchRoom() {
-  for (const Room& room : rooms)
-    if (room.key == s.CurrentRoom) return RunRoomBlock(room);
-  return Flow::Continue;  // no room: nothing drawn, nothing answers
+  const Room* room = FindRoom(s.CurrentRoom);
+  return room ? RunRoomBlock(*room) : Flow::Continue;  // no room: nothing drawn, nothing answers
 }
 
-AreaProgram::Flow AreaProgram::RunEffect(const Action& effect, Flow initial) {
-  flow_ = initial;
+AreaProgram::Flow AreaProgram::RunEffect(const Action& effect, Flow otherwise) {
+  chosen_.reset();
+  answered_ = false;
   if (effect) effect();
-  return flow_;
+  if (chosen_) return *chosen_;
+  return answered_ ? Flow::Redraw : otherwise;
 }
 
 AreaProgram::Flow AreaProgram::RunRoomBlock(const Room& room) {
-  if (room.everyPass && RunEffect(room.everyPass, Flow::Continue) == Flow::Redraw) return Flow::Redraw;
+  Block block{.everyPass = &room.everyPass, .handlers = {room.handlers}, .exits = &room.exits, .fallback = &room.fallback};
+  if (room.describe) block.describe = [this, &room] { DrawDescription(room.describe()); };
+  return RunBlock(block);
+}
 
-  bool describe = W(1).empty();
-  if (!describe) {
-    for (const Handler& h : room.handlers) {
+AreaProgram::Flow AreaProgram::RunBlock(const Block& block) {
+  if (block.everyPass && *block.everyPass && RunEffect(*block.everyPass, Flow::Continue) == Flow::Redraw)
+    return Flow::Redraw;
+
+  auto describe = [&block] {
+    if (block.describe) block.describe();
+    return Flow::Continue;
+  };
+  if (DrawingPass()) return describe();
+
+  for (std::span<const Handler> list : block.handlers) {
+    for (const Handler& h : list) {
       if (!MatchesPattern(h.words, engine_.words)) continue;
       if (h.when && !h.when()) continue;
-      Flow f = RunEffect(h.effect, Flow::Redraw);
-      if (f == Flow::Continue) continue;
+      const Flow f = RunEffect(h.effect, Flow::Redraw);
       if (f == Flow::Redraw) return Flow::Redraw;
-      describe = true;
-      break;
+      if (f == Flow::Describe) return describe();
     }
   }
-  if (!describe) {
-    for (const Exit& e : room.exits) {
-      if (W(1) != e.direction) continue;
-      Flow f = RunEffect(e.effect ? e.effect : Go(e.room), Flow::Redraw);
-      if (f == Flow::Redraw) return Flow::Redraw;
-      if (f == Flow::Describe) describe = true;
-      break;
-    }
-  }
-  if (!describe && !W(1).empty()) {
-    Flow f = room.fallbackEffect ? RunEffect(room.fallbackEffect, Flow::Redraw)
-                                 : RunEffect(Say(room.fallback), room.fallbackThenDescription ? Flow::Describe : Flow::Redraw);
+  for (const Exit& e : block.exits ? std::span<const Exit>(*block.exits) : std::span<const Exit>()) {
+    if (W(1) != e.direction) continue;
+    const Flow f = e.effect ? RunEffect(e.effect, Flow::Redraw) : (MoveTo(e.room), Flow::Redraw);
     if (f == Flow::Redraw) return Flow::Redraw;
-    if (f == Flow::Continue) return Flow::Continue;
+    if (f == Flow::Describe) return describe();
+    break;
   }
-  if (room.describe) DrawDescription(room.describe());
-  return Flow::Continue;
+  // A handler may have emptied the first word: then the room is drawn again.
+  if (DrawingPass() || !block.fallback || !*block.fallback) return describe();
+  const Flow f = RunEffect(*block.fallback, Flow::Redraw);
+  if (f == Flow::Redraw) return Flow::Redraw;
+  if (f == Flow::Continue) return Flow::Continue;
+  return describe();
 }
 
 void AreaProgram::DrawDescription(const Description& d) {
@@ -86,22 +120,29 @@ void AreaProgram::DrawDescription(const Description& d) {
 
 void AreaProgram::Reply(std::initializer_list<std::string_view> lines) {
   for (std::string_view line : lines) engine_.Say(line);
-  if (flow_ == Flow::Continue) flow_ = Flow::Redraw;
+  answered_ = true;
 }
 
 Action AreaProgram::Say(std::initializer_list<std::string_view> lines) {
-  std::vector<std::string> copy(lines.begin(), lines.end());
-  return [this, copy] {
+  return [this, copy = std::vector<std::string>(lines.begin(), lines.end())] {
     for (const std::string& line : copy) Reply(line);
+  };
+}
+
+Action AreaProgram::SayThenDescribe(std::string_view line) {
+  return [this, copy = std::string(line)] {
+    Reply(copy);
+    Describe();
   };
 }
 
 void AreaProgram::MoveTo(std::string room) {
   s.CurrentRoom = std::move(room);
-  flow_ = Flow::Redraw;
+  chosen_ = Flow::Redraw;
 }
 
 Action AreaProgram::Go(std::string room) {
+  if (!roomsSet_) moveTargets_.push_back(room);
   return [this, room] { MoveTo(room); };
 }
 
@@ -114,17 +155,19 @@ Action AreaProgram::TakenAs(std::string word) {
 
 void AreaProgram::HandOverTo(std::string program) { throw HandOver{std::move(program)}; }
 
-void AreaProgram::Death(const DeathScreen& d) {
-  DrawFramedWindow(m, 4, d.top, 77, d.bottom, 0, d.title);
-  for (std::size_t i = 0; i < d.lines.size(); ++i)
-    if (!d.lines[i].empty()) m.PrintAt(d.firstRow + static_cast<int>(i), 6, d.lines[i]);
-  m.Locate(d.firstRow + static_cast<int>(d.lines.size()) - 1 + 2, 26);
-  ShowDeath(m);
-}
+void AreaProgram::Death(const DeathScreen& d) { ShowDeathScreen(m, d); }
 
 void AreaProgram::Battle(const BattleSetup& fight) {
   engine_.RunBattle(fight);
-  flow_ = Flow::Redraw;
+  answered_ = true;
+}
+
+void AreaProgram::Meet(const Encounter& monster) {
+  constexpr int kEveryKeyTypedAhead = 1 << 16;
+  m.DiscardKeys(kEveryKeyTypedAhead);
+  for (std::string_view line : monster.announcement)
+    if (!line.empty()) Reply(line);
+  Battle(monster.fight);
 }
 
 void AreaProgram::GiveItem(float& item, float value) {
@@ -136,7 +179,5 @@ void AreaProgram::TakeItem(float& item, float value) {
   item = value;
   s.ItemCount -= 1;
 }
-
-bool AreaProgram::Is(std::string_view pattern) const { return MatchesPattern(std::string(pattern), engine_.words); }
 
 }  // namespace gf

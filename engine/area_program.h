@@ -2,12 +2,16 @@
 // The frame every text area is built on: start-up, the turn loop, room
 // dispatch and the room block, and the small vocabulary of effects rooms
 // are written in.
+#include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "engine/encounters.h"
 #include "engine/engine.h"
 #include "engine/room.h"
+#include "engine/screen/screen_helpers.h"
 #include "state/program.h"
 
 namespace gf {
@@ -25,53 +29,81 @@ class AreaProgram : public Program {
  protected:
   // Where the turn goes after a room's work, an event or a handler.
   enum class Flow {
-    Redraw,    // back to turn step 1: backdrop, room, events
+    Redraw,    // back to the top of the turn: backdrop, room, events
     Continue,  // on: the next handler row, or the next stage of the turn
     Describe,  // straight on to the room's description, without a redraw
   };
 
   // --- what an area supplies --------------------------------------------
-  // The named rooms in dispatch order (areas with a grid override DispatchRoom).
-  std::vector<Room> rooms;
-  // Area events before and after the parrot's chatter (turn steps 5 and 6a).
+  // The named rooms. Checked here: no key twice, every exit and every Go()
+  // made while the rooms were built names one of them. Throws
+  // std::logic_error on a mistake, so an area with one cannot start.
+  void SetRooms(std::vector<Room> rooms);
+  // Area events before and after the parrot's chatter.
   virtual void EventsBeforeChatter() {}
   virtual void EventsAfterChatter() {}
-  // Turn step 4: finds the room for CurrentRoom and runs its block.
+  // Finds the room for CurrentRoom and runs its block (grid areas override it).
   virtual Flow DispatchRoom();
-  // The room block for one room: room work, handlers, exits, fallback, description.
+
+  // The room block: room work, handler lists in order, exits, fallback and
+  // the description (which is drawn by `describe` when nothing took the
+  // command, or on the drawing pass).
+  struct Block {
+    const Action* everyPass = nullptr;
+    std::vector<std::span<const Handler>> handlers = {};
+    const std::vector<Exit>* exits = nullptr;  // read after the room work, which may change them
+    const Action* fallback = nullptr;
+    std::function<void()> describe = {};
+  };
+  Flow RunBlock(const Block& block);
   Flow RunRoomBlock(const Room& room);
   void DrawDescription(const Description& d);
 
   // --- effects for rooms, events and handlers ---------------------------
-  // Shows each line in its own message box.
+  // How an effect ends its turn does not depend on the order of the calls
+  // in it: Continue() and Describe() choose, whenever they are called; an
+  // effect that chose neither goes back to the top of the turn when it
+  // answered or fought, and otherwise goes on as the caller started it
+  // (handlers and exits redraw, room work and events go on).
+  //
+  // Shows each line in its own message box, now.
   void Reply(std::initializer_list<std::string_view> lines);
   void Reply(std::string_view line) { Reply({line}); }
-  // An effect that answers with the given lines.
-  Action Say(std::initializer_list<std::string_view> lines);
-  Action Say(std::string_view line) { return Say({line}); }
+  // An effect for a table row that answers with the given lines.
+  [[nodiscard]] Action Say(std::initializer_list<std::string_view> lines);
+  [[nodiscard]] Action Say(std::string_view line) { return Say({line}); }
+  // A fallback that shows its line and goes straight on to the description.
+  [[nodiscard]] Action SayThenDescribe(std::string_view line);
   void MoveTo(std::string room);
-  Action Go(std::string room);
+  // An effect that moves to `room`; a room table's targets are checked.
+  [[nodiscard]] Action Go(std::string room);
   [[noreturn]] void HandOverTo(std::string program);
   [[noreturn]] void Death(const DeathScreen& screen);
   void Battle(const BattleSetup& fight);
+  // A monster turns up: its announcement, then the fight. Keys typed ahead
+  // are dropped first, so a command being typed never closes the
+  // announcement or picks battle options unseen.
+  void Meet(const Encounter& monster);
   void AddScore(float points) { s.Score += points; }
   // The item field gets `value` and the item count goes up or down by one.
   void GiveItem(float& item, float value = 1);
   void TakeItem(float& item, float value = 0);
-  // In a handler: let the next rows see the (possibly rewritten) words.
-  void Continue() { flow_ = Flow::Continue; }
-  // In a handler: go on to the room's description at once.
-  void Describe() { flow_ = Flow::Describe; }
-  // In room work or an event: go back to turn step 1.
-  void Redraw() { flow_ = Flow::Redraw; }
+  // Let the next rows see the (possibly rewritten) words.
+  void Continue() { chosen_ = Flow::Continue; }
+  // Go on to the room's description at once, without a redraw.
+  void Describe() { chosen_ = Flow::Describe; }
+  // Go back to the top of the turn.
+  void Redraw() { chosen_ = Flow::Redraw; }
   // Rewrites entry k of the words (handlers that turn "go door" into "n").
   void SetWord(int k, std::string text) { engine_.words.Set(k, std::move(text)); }
-  // A handler that takes its words as another direction or command.
-  Action TakenAs(std::string word);
+  // A row that takes its words as another direction or command.
+  [[nodiscard]] Action TakenAs(std::string word);
 
+  // The drawing pass: no command yet, so no handler matches and the room is drawn.
+  bool DrawingPass() const { return W(1).empty(); }
   const std::string& W(int k) const { return engine_.words(k); }
   int WordCount() const { return engine_.words.Count(); }
-  bool Is(std::string_view pattern) const;
+  bool Is(std::string_view pattern) const { return MatchesPattern(pattern, engine_.words); }
   float& BattleOutcome() { return engine_.BattleOutcome; }
   EngineSwitches& switches() { return engine_.switches; }
   Random& rng() { return engine_.rng; }
@@ -80,10 +112,15 @@ class AreaProgram : public Program {
   GameState& s;
 
  private:
-  Flow RunEffect(const Action& effect, Flow initial);
+  Flow RunEffect(const Action& effect, Flow otherwise);
+  const Room* FindRoom(std::string_view key) const;
 
   Engine engine_;
-  Flow flow_ = Flow::Continue;
+  std::vector<Room> rooms_;
+  std::vector<std::string> moveTargets_;  // every Go() made before SetRooms
+  bool roomsSet_ = false;
+  std::optional<Flow> chosen_;
+  bool answered_ = false;
 };
 
 }  // namespace gf

@@ -1,7 +1,5 @@
 // The turn-based fight: fight-or-flee, the player's strike, the opponent's
 // strike, until someone drops or the player gets away.
-#include <algorithm>
-#include <array>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -14,16 +12,9 @@ namespace gf {
 
 namespace {
 
-// Opponents named without "the" in front.
-bool Bare(std::string_view name) {
-  constexpr std::array<std::string_view, 5> kBare = {"God", "Howie", "your mom", "Spiffy the Parrot",
-                                                     "Lance Sparkwood"};
-  return std::find(kBare.begin(), kBare.end(), name) != kBare.end();
-}
-
 // "the soda machine" / "your mom" inside a sentence, and at its start.
-std::string Inner(const std::string& name) { return Bare(name) ? name : "the " + name; }
-std::string Opening(const std::string& name) { return Bare(name) ? name : "The " + name; }
+std::string Inner(const BattleSetup& f) { return f.bareName ? f.name : "the " + f.name; }
+std::string Opening(const BattleSetup& f) { return f.bareName ? f.name : "The " + f.name; }
 
 class Fight {
  public:
@@ -31,7 +22,9 @@ class Fight {
 
   void Run() {
     e_.BattleOutcome = 0;
-    Step next = f_.opening == 0 ? Step::OpponentsTurn : f_.opening == 1 ? Step::WeaponMenu : Step::FightOrFlee;
+    Step next = f_.opening == BattleOpening::OpponentStrikes ? Step::OpponentsTurn
+                : f_.opening == BattleOpening::WeaponMenu    ? Step::WeaponMenu
+                                                             : Step::FightOrFlee;
     while (next != Step::Over) {
       switch (next) {
         case Step::FightOrFlee:
@@ -56,11 +49,11 @@ class Fight {
     if (ChooseFightOrFlee(e_) == BattleChoice::Attack) return Step::WeaponMenu;
     guard_ = 0;
     if (e_.rng.Between(1, 10) > f_.escape) {
-      e_.Say("You run from " + Inner(f_.name) + ".");
+      e_.Say("You run from " + Inner(f_) + ".");
       e_.BattleOutcome = 1;
       return Step::Over;
     }
-    e_.Say(Opening(f_.name) + " blocks your attempt to escape.");
+    e_.Say(Opening(f_) + " blocks your attempt to escape.");
     return Step::OpponentsTurn;
   }
 
@@ -69,9 +62,9 @@ class Fight {
     const int aim = weapon.leaps ? e_.rng.Between(1, 3) : ChooseAim(e_);
     guard_ = weapon.guards ? ChooseGuard(e_) : 0;
     const int block = e_.rng.Between(1, 3);
-    e_.Say(weapon.leaps ? "Your gerbil leaps toward " + Inner(f_.name) + "." : "You attack " + Inner(f_.name) + ".");
+    e_.Say(weapon.leaps ? "Your gerbil leaps toward " + Inner(f_) + "." : "You attack " + Inner(f_) + ".");
 
-    if (f_.effect == 1 || (f_.name == "lizard boy" && !weapon.hurtsLizardBoy)) {
+    if (f_.effect == BattleEffect::PlayerBlowsHarmless || (f_.onlyBiteHurts && !weapon.isBite)) {
       e_.Say("Your attack has no effect!");
       return Step::OpponentsTurn;
     }
@@ -79,10 +72,10 @@ class Fight {
       e_.Say(Blocked(weapon));
     } else {
       if (weapon.thwaps) e_.Say("<THWAP!>");
-      e_.Say(Opening(f_.name) + " is hit!");
+      e_.Say(Opening(f_) + " is hit!");
       opponent_ -= weapon.damage;
-      if (weapon.leaps && f_.name == "disgruntled postal worker") {
-        e_.Say("Your gerbil violently shreds the disgruntled postal worker to bits.");
+      if (weapon.leaps && f_.gerbilShreds) {
+        e_.Say("Your gerbil violently shreds the " + f_.name + " to bits.");
         opponent_ = 0;
       }
     }
@@ -92,15 +85,15 @@ class Fight {
   }
 
   std::string Blocked(const Weapon& weapon) const {
-    const bool parrot = f_.name == "Spiffy the Parrot";
+    const bool parrot = f_.dodges;
     if (weapon.leaps)
       return parrot ? f_.name + " avoids your gerbil's attack!" : "The " + f_.name + " blocks your gerbil's attack!";
-    return parrot ? f_.name + " avoids your attack." : Opening(f_.name) + " blocks your attack.";
+    return parrot ? f_.name + " avoids your attack." : Opening(f_) + " blocks your attack.";
   }
 
   Step OpponentsTurn() {
-    e_.Say(Opening(f_.name) + " attacks you.");
-    if (f_.effect == -1) {
+    e_.Say(Opening(f_) + " attacks you.");
+    if (f_.effect == BattleEffect::OpponentBlowsHarmless) {
       e_.Say("You barely even feel the attack.");
       return Step::FightOrFlee;
     }
@@ -111,10 +104,8 @@ class Fight {
     e_.Say("You are hit!");
     player_ -= f_.damage;
     if (player_ > 0) return Step::FightOrFlee;
-    DrawFramedWindow(e_.m, 4, 9, 77, 15, 0, "You Suck At This");
-    e_.m.PrintAt(11, 6, "     You have been defeated.  Better brush up on your fighting skills.");
-    e_.m.Locate(13, 26);
-    ShowDeath(e_.m);
+    ShowDeathScreen(e_.m, {"You Suck At This", 9, 15, 11,
+                           {"     You have been defeated.  Better brush up on your fighting skills."}});
   }
 
   Engine& e_;

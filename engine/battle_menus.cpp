@@ -12,7 +12,7 @@ namespace {
 
 const std::array<Weapon, 8> kWeapons = {{
     {"Punch", nullptr, 0.5f},
-    {"Bite", nullptr, 0.75f, /*guards=*/false, false, false, /*hurtsLizardBoy=*/true},
+    {"Bite", nullptr, 0.75f, /*guards=*/false, false, false, /*isBite=*/true},
     {"Crowbar", &GameState::Crowbar, 1},
     {"Staff", &GameState::Staff, 1.25f, /*guards=*/false},
     {"Ultra-Gerbil", &GameState::UltraGerbil, 1, true, /*leaps=*/true},

@@ -14,7 +14,7 @@ struct Weapon {
   bool guards = true;           // false: two hands or teeth busy, no guard menu
   bool leaps = false;           // the Ultra-Gerbil: no aiming, its own messages
   bool thwaps = false;          // the Salmon announces a hit
-  bool hurtsLizardBoy = false;  // only Bite gets through his scales
+  bool isBite = false;  // the one attack that gets through a lizard boy's scales
 };
 
 enum class BattleChoice { Attack, Flee };

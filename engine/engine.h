@@ -20,15 +20,34 @@ struct EngineSwitches {
   float ShopGerbils = 0;    // 1: the word "gerbil" means the room's own gerbils
 };
 
+// Whose blows count in a fight.
+enum class BattleEffect {
+  Normal,
+  PlayerBlowsHarmless,    // the player's strikes have no effect
+  OpponentBlowsHarmless,  // the opponent's strikes do no harm
+};
+
+// What comes first in a fight.
+enum class BattleOpening {
+  OpponentStrikes,
+  WeaponMenu,
+  FightOrFlee,
+};
+
 // An opponent and the fight's figures, as rooms and events start it.
 struct BattleSetup {
   std::string name;
   float playerHealth = 0;
   float opponentHealth = 0;
-  float effect = 0;
-  float opening = 0;
-  float damage = 0;
-  float escape = 0;
+  BattleEffect effect = BattleEffect::Normal;
+  BattleOpening opening = BattleOpening::FightOrFlee;
+  float damage = 0;  // per hit the player takes
+  float escape = 0;  // a flight succeeds on a throw of 1-10 above it
+  // What sets a few opponents apart.
+  bool bareName = false;       // named without "the" ("God", "your mom")
+  bool dodges = false;         // blocked strikes read as avoided (the parrot)
+  bool onlyBiteHurts = false;  // every other attack has no effect (lizard boy)
+  bool gerbilShreds = false;   // the ultra-gerbil's hit kills it outright (the postal worker)
 };
 
 class Engine {

@@ -37,7 +37,8 @@ bool AttackPetOrSelf(Engine& e, int i) {
   const std::string_view who = Next(e, i);
   if (who == "gerbil" && Carried(e.s.Gerbil)) {
     e.Say("Uh-oh...the gerbil looks upset...");
-    e.RunBattle({"gerbil", 5, 2, 1, 0, 1, 10});  // it cannot be hurt and cannot be fled
+    e.RunBattle({.name = "gerbil", .playerHealth = 5, .opponentHealth = 2, .effect = BattleEffect::PlayerBlowsHarmless,
+                 .opening = BattleOpening::OpponentStrikes, .damage = 1, .escape = 10});
     return true;
   }
   if (who == "ultra-gerbil" && Carried(e.s.UltraGerbil))
@@ -55,10 +56,7 @@ bool StuckUmbrella(Engine& e) {
 }
 
 void SeatGas(Engine& e) {
-  DrawFramedWindow(e.m, 4, 9, 77, 15, 0, "GAG!!!");
-  e.m.PrintAt(11, 6, "     Okay, you rip open the seat.  Toxic gas fills your lungs.  Bye!");
-  e.m.Locate(13, 26);
-  ShowDeath(e.m);
+  ShowDeathScreen(e.m, {"GAG!!!", 9, 15, 11, {"     Okay, you rip open the seat.  Toxic gas fills your lungs.  Bye!"}});
 }
 
 bool ShakeSoda(Engine& e) {

@@ -42,11 +42,8 @@ FirstWord Offer(Engine& e) {
 FirstWord QuitDialog(Engine& e) {
   DrawFramedWindow(e.m, 20, 10, 60, 14, 1, "Quit Game");
   e.m.PrintAt(12, 22, "Are you sure you want to quit? (Y/N)");
-  for (;;) {
-    const Key k = e.m.WaitKey();
-    if (k == "y" || k == "Y") throw HandOver{kLauncherName};
-    if (k == "n" || k == "N") return FirstWord::ReadAgain;
-  }
+  if (AskYesNo(e.m)) throw HandOver{kLauncherName};
+  return FirstWord::ReadAgain;
 }
 
 FirstWord Swear(Engine& e) {
@@ -55,7 +52,8 @@ FirstWord Swear(Engine& e) {
   if (e.s.SwearCount == 2) return Answered(e, "This is your last warning...DON'T say that again...");
   if (e.s.SwearCount == 3) {
     e.Say("Well, I warned you...");
-    e.RunBattle({"your mom", 4, 5, 1, 234, 2, 10});  // the player's blows do nothing and flight fails
+    e.RunBattle({.name = "your mom", .playerHealth = 4, .opponentHealth = 5, .effect = BattleEffect::PlayerBlowsHarmless,
+                 .opening = BattleOpening::FightOrFlee, .damage = 2, .escape = 10, .bareName = true});
     e.words.MarkHandled();
     return FirstWord::Answered;
   }

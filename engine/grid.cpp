@@ -1,5 +1,8 @@
 #include "engine/grid.h"
 
+#include <array>
+#include <utility>
+
 namespace gf {
 
 GridExits GridExits::FromLetters(std::string_view letters) {
@@ -32,6 +35,20 @@ std::vector<Exit> GridMoves(const GridExits& open, float& x, float& y, float* le
     step(open.down, "d", *level, 1);
   }
   return moves;
+}
+
+std::string ExitSentence(const GridExits& open, const ExitWording& wording) {
+  int toCome = open.CompassCount();
+  std::string sentence(toCome == 1 ? wording.only : wording.many);
+  const std::array<std::pair<bool, const char*>, 4> order = {{
+      {open.north, "north"}, {open.south, "south"}, {open.east, "east"}, {open.west, "west"}}};
+  for (const auto& [isOpen, word] : order) {
+    if (!isOpen) continue;
+    --toCome;
+    sentence += word;
+    sentence += toCome >= 2 ? ", " : toCome == 1 ? std::string(wording.lastJoin) : ".";
+  }
+  return sentence;
 }
 
 }  // namespace gf

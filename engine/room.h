@@ -1,14 +1,17 @@
 #pragma once
 // A room as its table reads: key, description, handlers in order (words,
-// condition, effect), exits, fallback line.
+// condition, effect), exits, fallback.
 //
 // Word patterns: blank-separated tokens matched against words 1, 2, ...;
 // a token is one or more alternatives separated by "|"; "*" matches any
-// word (empty included) and "-" matches only an empty word. Words after
-// the pattern's last token are not looked at. An empty pattern matches
-// every command (rooms use it for "anything else" rows with a condition).
+// word (empty included), "-" matches only an empty word, and an
+// alternative ending in "*" matches every word that begins with what
+// stands before it ("para*": "parachute", "parachutes"). Words after the
+// pattern's last token are not looked at. An empty pattern matches every
+// command (rooms use it for "anything else" rows with a condition).
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/words.h"
@@ -18,7 +21,16 @@ namespace gf {
 using Action = std::function<void()>;
 using Condition = std::function<bool()>;
 
-bool MatchesPattern(const std::string& pattern, const Words& words);
+bool MatchesPattern(std::string_view pattern, const Words& words);
+
+// A condition on one field of the game state or the area's own data:
+// `FieldIs(s.Parrot, 1)` holds while the parrot is carried.
+inline Condition FieldIs(const float& field, float value) {
+  return [&field, value] { return field == value; };
+}
+inline Condition FieldBelow(const float& field, float value) {
+  return [&field, value] { return field < value; };
+}
 
 struct Handler {
   std::string words;
@@ -46,25 +58,15 @@ struct Description {
   int background = 11;  // room windows are cyan; the cave maze draws grey ones
 };
 
-// A death screen: black window from column 4 to 77, its lines from column
-// 6, the death line two rows below the last one.
-struct DeathScreen {
-  std::string title;
-  int top = 0;
-  int bottom = 0;
-  int firstRow = 0;
-  std::vector<std::string> lines;
-};
-
 struct Room {
   std::string key;
   std::function<Description()> describe = {};  // drawn on the drawing pass
   std::vector<Handler> handlers = {};
   std::vector<Exit> exits = {};
-  std::string fallback = {};              // for any command nothing took
-  bool fallbackThenDescription = false;   // show the description straight after it
-  Action fallbackEffect = {};             // instead of the line (a fight, say)
-  Action everyPass = {};                  // room work on both passes
+  // For any command nothing else took: usually Say("its line"); a few rooms
+  // go straight on to their description after it, or start a fight.
+  Action fallback = {};
+  Action everyPass = {};  // room work on both passes
 };
 
 }  // namespace gf

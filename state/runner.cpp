@@ -36,6 +36,13 @@ void Runner::Run(std::string target, GameState& state) {
     const ProgramFactory* factory = registry_.Find(target);
     if (!factory) {
       if (notice_) notice_(machine_, UnknownProgramNotice(target));
+      // The game goes on in the in-game menu, so it can still be saved or
+      // resumed: an area that tried to hand over is where it resumes.
+      if (!started_.empty()) {
+        state.InGame = 1;
+        const std::string& tried = started_.back();
+        if (tried != kLauncherName) state.CurrentArea = tried.ends_with(".dat") ? tried.substr(0, tried.size() - 4) : tried;
+      }
       factory = registry_.Find(kLauncherName);
       if (!factory) return;
       target = kLauncherName;

@@ -33,7 +33,8 @@ class Runner {
 
   // Runs `first` and every program it hands over to, each a fresh object
   // over the same state, until the game ends. An unknown target gets the
-  // notice and the launcher, with the block unchanged.
+  // notice and the launcher's in-game menu (InGame 1), resuming in the
+  // area that tried to hand over; nothing else in the block changes.
   void Run(std::string first, GameState& state);
 
   // The programs started so far, in order (for tests and bug reports).

@@ -5,10 +5,10 @@
 namespace gf {
 
 Area1::Area1(Machine& m, GameState& s) : AreaProgram(m, s, "gfar1") {
-  // Dispatch order: the plane and the fall, then the woods.
-  rooms = {Plane(),      BackPlane(), Bathroom(), FrontPlane(), Falling(),   Mattress(),
-           OldBridge(),  Parking(),   Parking2(), RoadToBox(),  Box(),       CaveEntrance(),
-           OtherSide(),  NinjaRoom(), NunPath(),  Complaints()};
+  std::vector<Room> rooms;
+  for (auto part : {&Area1::PlaneRooms, &Area1::FallRooms, &Area1::WoodsRooms, &Area1::AcrossRooms})
+    for (Room& room : (this->*part)()) rooms.push_back(std::move(room));
+  SetRooms(std::move(rooms));
 }
 
 namespace {

@@ -21,35 +21,19 @@ class Area1 : public AreaProgram {
   void EventsBeforeChatter() override;
 
  private:
-  // plane_rooms.cpp
-  Room Plane();
-  Room BackPlane();
-  Room Bathroom();
-  Room FrontPlane();
-  // fall_rooms.cpp
-  Room Falling();
-  Room Mattress();
+  // The rooms, file by file: plane_rooms.cpp (aboard), fall_rooms.cpp (the
+  // fall and the mattress), woods_rooms.cpp (south and west of the mattress,
+  // and the cave), across_rooms.cpp (north of the cliff).
+  std::vector<Room> PlaneRooms();
+  std::vector<Room> FallRooms();
+  std::vector<Room> WoodsRooms();
+  std::vector<Room> AcrossRooms();
   Description MattressWindow() const;
   void LandingCheck();
-  // woods_rooms.cpp: south and west of the mattress, and the cave
-  Room OldBridge();
-  Room Parking();
-  Room Parking2();
-  Room RoadToBox();
-  Room Box();
-  Room CaveEntrance();
-  // across_rooms.cpp: north of the cliff
-  Room OtherSide();
-  Room NinjaRoom();
-  Room NunPath();
-  Room Complaints();
   // fights.cpp
   void SodaMachineFight();
   void NinjaFight();
   void GodFight();
-
-  // Word k begins with `prefix` (the rooms' few prefix comparisons).
-  bool Starts(int k, std::string_view prefix) const { return W(k).starts_with(prefix); }
 };
 
 // The area's four death screens (deaths.cpp).

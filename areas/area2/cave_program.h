@@ -1,39 +1,28 @@
 #pragma once
 // gfar2.dat: the cave maze between the woods and the waterfall. The player
-// stands in a cell of the maze (GridX, GridY); every cell is answered by
-// one room block built from the maze table for this pass.
-#include <string_view>
+// stands in a cell of the maze (GridX, GridY).
 #include <vector>
 
-#include "engine/area_program.h"
-#include "engine/grid.h"
-#include "areas/area2/maze.h"
+#include "engine/grid_area.h"
 
 namespace gf::area2 {
 
-class CaveProgram : public AreaProgram {
+class CaveProgram : public GridArea {
  public:
   CaveProgram(Machine& m, GameState& s);
 
  protected:
-  Flow DispatchRoom() override;
+  void DrawCell() override;
   void EventsAfterChatter() override;  // the monsters
 
  private:
-  // The cell data, rebuilt at the start of every pass.
-  GridExits CellExits;
-  std::string_view CellLine;
-  bool CustomCell = false;
-
-  bool At(int x, int y) const { return s.GridX == x && s.GridY == y; }
-  Condition InFanClub(Condition also = {}) const;
-
-  std::vector<Handler> CaveHandlers();  // in the order they are tried
-  Description CellScreen() const;
+  std::vector<CellRoom> CellRooms();   // cave_screens.cpp
+  std::vector<Handler> CaveHandlers();     // cave_handlers.cpp: anywhere in the maze
+  std::vector<Handler> FanClubHandlers();  // and in the fan club
   Description EntranceScreen() const;
   Description FanClubScreen() const;
 
-  Room cave_;  // the room block for the current cell
+  std::vector<Encounter> monsters_;
 };
 
 }  // namespace gf::area2

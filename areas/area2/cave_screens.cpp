@@ -1,9 +1,13 @@
-// What the caves look like: the two with screens of their own, and the
+// What the caves look like: the cells with rooms of their own, and the
 // ordinary cave with its line and tunnels.
 #include "areas/area2/cave_program.h"
-#include "areas/area2/exit_sentence.h"
 
 namespace gf::area2 {
+
+namespace {
+constexpr ExitWording kTunnels = {"     There are tunnels to the ", "     The only exit is to the ", " and "};
+constexpr int kGrey = 7;
+}  // namespace
 
 Description CaveProgram::EntranceScreen() const {
   return {"Cave", 10, {
@@ -12,7 +16,7 @@ Description CaveProgram::EntranceScreen() const {
       "",
       "     There is an exit to the west.  Passageways wind off to the north,",
       "east and south, like in every other lousy cave maze you've been in.",
-  }, 7};
+  }, kGrey};
 }
 
 Description CaveProgram::FanClubScreen() const {
@@ -24,13 +28,36 @@ Description CaveProgram::FanClubScreen() const {
       s.Banner == 0 ? "A `We Love You Lance' banner hangs above, just within your reach." : "",
       "",
       "     The exit is to the west.",
-  }, 7};
+  }, kGrey};
 }
 
 // An ordinary cave: its line lined up with the paragraph starts, then the
 // tunnels it has.
-Description CaveProgram::CellScreen() const {
-  return {"Cave", 11, {"     " + std::string(CellLine), "", ExitSentence(CellExits)}, 7};
+void CaveProgram::DrawCell() {
+  DrawDescription({"Cave", 11, {"     " + Here().line, "", ExitSentence(Here().exits, kTunnels)}, kGrey});
+}
+
+std::vector<CellRoom> CaveProgram::CellRooms() {
+  return {
+      // Both ways out are taken at the start of the pass after the move.
+      {.key = "woods",
+       .everyPass =
+           [this] {
+             s.CurrentRoom = "cavent";
+             HandOverTo("gfar1.dat");
+           }},
+      {.key = "way out",
+       .everyPass =
+           [this] {
+             s.CurrentRoom = "cavexit";
+             HandOverTo("gfar3.dat");
+           }},
+      // Their own screens stand under every answer, drawn before any handler.
+      {.key = "entrance", .ownBox = [this] { return EntranceScreen(); }},
+      {.key = "fan club", .ownBox = [this] { return FanClubScreen(); }, .handlers = FanClubHandlers()},
+      {.key = "ferret storage",
+       .handlers = {{"look ferret*", Say({"The ferrets have all left.", "What a LOUSY ferret storage room."})}}},
+  };
 }
 
 }  // namespace gf::area2

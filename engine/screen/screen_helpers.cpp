@@ -55,6 +55,12 @@ void ShowMessage(Machine& m, std::string_view text) {
   m.WaitKey();
 }
 
+void ShowNotice(Machine& m, std::string_view text) {
+  m.Colour(15, 0);
+  m.Cls();
+  ShowMessage(m, text);
+}
+
 std::string BannerText() {
   const std::string sep = std::string(" ") + cp437::kApproxEqual + " ";
   return "Goofhike II" + sep + "(C) 1996 Nitwitware" + sep + "Written by The Chief Nitwit";
@@ -79,6 +85,22 @@ void ShowDeath(Machine& m) {
   m.Print("YOU'RE LIKE DEAD AND STUFF.");
   m.WaitKey();
   throw HandOver{kLauncherName};
+}
+
+void ShowDeathScreen(Machine& m, const DeathScreen& d) {
+  DrawFramedWindow(m, 4, d.top, 77, d.bottom, 0, d.title);
+  for (std::size_t i = 0; i < d.lines.size(); ++i)
+    if (!d.lines[i].empty()) m.PrintAt(d.firstRow + static_cast<int>(i), 6, d.lines[i]);
+  m.Locate(d.firstRow + static_cast<int>(d.lines.size()) - 1 + 2, 26);
+  ShowDeath(m);
+}
+
+bool AskYesNo(Machine& m) {
+  for (;;) {
+    const Key k = m.WaitKey();
+    if (k == "y" || k == "Y") return true;
+    if (k == "n" || k == "N") return false;
+  }
 }
 
 MenuChoice RunMenuSelector(Machine& m, int column, int top, int bottom, int current, bool escEnds) {

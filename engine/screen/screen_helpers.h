@@ -4,6 +4,7 @@
 // death line, and the menu selector.
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/keys.h"
 
@@ -41,6 +42,10 @@ void DrawFramedWindow(Machine& m, int left, int top, int right, int bottom, int 
 // One line in a green box on rows 10-14; waits for a key and consumes it.
 void ShowMessage(Machine& m, std::string_view text);
 
+// One line in a message box on a cleared black screen (the runner's notice
+// that a program is missing).
+void ShowNotice(Machine& m, std::string_view text);
+
 // Shaded screen wiped left to right, the banner on row 1, and (when `score`
 // is given) the score bar on row 24.
 void DrawTitleBackdrop(Machine& m, const float* score);
@@ -49,6 +54,20 @@ inline void DrawTitleBackdrop(Machine& m, const GameState& s);
 // Prints the death line at the cursor, waits for a key and hands over to
 // the launcher. Does not return.
 [[noreturn]] void ShowDeath(Machine& m);
+
+// A death screen: black window from column 4 to 77, its lines from column
+// 6, the death line two rows below the last one.
+struct DeathScreen {
+  std::string title;
+  int top = 0;
+  int bottom = 0;
+  int firstRow = 0;
+  std::vector<std::string> lines;
+};
+[[noreturn]] void ShowDeathScreen(Machine& m, const DeathScreen& screen);
+
+// Waits for Y or N (either case), ignoring every other key. True for Y.
+bool AskYesNo(Machine& m);
 
 // The credits banner on row 1.
 std::string BannerText();

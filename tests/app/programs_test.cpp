@@ -25,6 +25,7 @@ TEST(StartingProgram, EveryProgramIsFoundWithoutRegardToCase) {
 
 TEST(FreshStart, AreaOneStartedByHandShowsNoRoomButAnswersTheMenuCommand) {
   test::Headless h;
+  h.registry = GameRegistry();
   h.keys.Line("look window");  // no room: no answer, the command window comes back
   h.keys.Line("menu");
   const std::vector<std::string> started = h.RunGame("gfar1.dat");
@@ -37,6 +38,7 @@ TEST(FreshStart, AreaOneStartedByHandShowsNoRoomButAnswersTheMenuCommand) {
 
 TEST(FreshStart, TheCaveMazeStartedByHandSendsThePlayerToTheCaveMouth) {
   test::Headless h;
+  h.registry = GameRegistry();
   const std::vector<std::string> started = h.RunGame("gfar2.dat");
   EXPECT_EQ(started, (std::vector<std::string>{"gfar2.dat", "gfar1.dat"}));
   EXPECT_EQ(h.state.CurrentRoom, "cavent");

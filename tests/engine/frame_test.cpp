@@ -1,5 +1,6 @@
 // The area frame, shown on a small area of two rooms.
 #include <gtest/gtest.h>
+#include <stdexcept>
 
 #include "engine/area_program.h"
 #include "tests/testkit/screen_test.h"
@@ -10,21 +11,24 @@ namespace {
 class TwoRooms : public AreaProgram {
  public:
   TwoRooms(Machine& m, GameState& s) : AreaProgram(m, s, "gfar9") {
-    rooms = {
+    SetRooms({
         Room{.key = "hall",
              .describe = [] { return Description{"Hall", 12, {"     A draughty hall.", "Stairs lead down."}}; },
              .handlers = {{"look window", Say("The glass is filthy.")},
                           {"move on", [this] { SetWord(2, W(3)); Continue(); }},
                           {"move lamp", Say({"OK", "The lamp is on."})},
+                          // Choosing to go on before answering still goes on.
+                          {"ring rope", [this] { Continue(); Reply("The rope gives."); }},
+                          {"ring *", Say("Nothing else gives.")},
+                          {"look bell*", Say("It's a bell.  It's cracked.")},
                           {"go stairs", TakenAs("d")}},
              .exits = {{"d", "cellar"}},
-             .fallback = "Hall says no."},
+             .fallback = Say("Hall says no.")},
         Room{.key = "cellar",
              .describe = [] { return Description{"Cellar", 10, {"     Damp.", "", "     Very damp."}}; },
              .exits = {{"u", "hall"}},
-             .fallback = "Cellar says no.",
-             .fallbackThenDescription = true},
-    };
+             .fallback = SayThenDescribe("Cellar says no.")},
+    });
   }
   int drawingPasses = 0;
 
@@ -78,6 +82,19 @@ TEST_F(FrameTest, HandlersCanRewriteWordsForTheRowsAfterThem) {
   EXPECT_EQ(h.Text(8, 37, 8), "[Cellar]");  // three rows with a gap: window 8-14
   EXPECT_EQ(h.Text(14, 4, 1), "\xd4");
   EXPECT_EQ(h.Text(11, 6, 5), "     ");
+}
+
+TEST_F(FrameTest, AHandlerThatChoosesToGoOnGoesOnWhetherItAnswersBeforeOrAfter) {
+  h.keys.Line("ring rope").Type("  ");
+  Run();
+  EXPECT_EQ(h.Messages(), (std::vector<std::string>{"The rope gives.", "Nothing else gives."}));
+}
+
+TEST_F(FrameTest, AWordBeginningWithAPrefixMatchesItsRow) {
+  for (const char* line : {"look bell", "look bellrope", "look belfry"}) h.keys.Line(line).Type(" ");
+  Run();
+  EXPECT_EQ(h.Messages(),
+            (std::vector<std::string>{"It's a bell.  It's cracked.", "It's a bell.  It's cracked.", "Hall says no."}));
 }
 
 TEST_F(FrameTest, TheKeyThatEndsTheWaitIsTheCommandsFirstCharacter) {
@@ -162,6 +179,30 @@ TEST_F(FrameTest, TestModeEchoesEveryWordAndItsLength) {
   EXPECT_EQ(boxes[0], "look  4");
   EXPECT_EQ(boxes[1], "  0");
   EXPECT_EQ(boxes[2], "it  2");
+}
+
+// Mistakes in an area's room table stop the area from being built at all.
+class BrokenRooms : public AreaProgram {
+ public:
+  BrokenRooms(Machine& m, GameState& s, int mistake) : AreaProgram(m, s, "gfar9") {
+    Room hall{.key = "hall", .exits = {{"d", "cellar"}}, .fallback = Say("No.")};
+    Room cellar{.key = "cellar", .handlers = {{"climb", Go("hall")}}, .fallback = Say("No.")};
+    switch (mistake) {
+      case 0: cellar.key = "hall"; break;                         // a key twice
+      case 1: hall.exits.push_back({"n", "attic"}); break;         // an exit to a room that is not there
+      case 2: cellar.handlers.push_back({"jump", Go("roof")}); break;  // a move to one
+      case 3: cellar.fallback = {}; break;                        // no fallback
+      default: break;
+    }
+    SetRooms({hall, cellar});
+  }
+};
+
+TEST(RoomTable, MistakesAreFoundWhenTheAreaIsBuilt) {
+  test::Headless h;
+  EXPECT_NO_THROW(BrokenRooms(h.machine, h.state, -1));
+  for (int mistake = 0; mistake <= 3; ++mistake)
+    EXPECT_THROW(BrokenRooms(h.machine, h.state, mistake), std::logic_error) << "mistake " << mistake;
 }
 
 }  // namespace

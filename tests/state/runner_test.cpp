@@ -60,16 +60,28 @@ TEST_F(RunnerTest, NamesAreFoundWithoutRegardToCase) {
   EXPECT_TRUE(notices.empty());
 }
 
-TEST_F(RunnerTest, AnUnknownTargetGetsANoticeAndTheLauncherWithTheBlockUnchanged) {
+TEST_F(RunnerTest, AnUnknownTargetGetsANoticeAndTheInGameMenuResumingTheAreaThatTried) {
   plan = {"gfar7.dat"};
   state.CurrentRoom = "lobby";
+  state.CurrentArea = "gfar5";
   Run("gfar1.dat");
   ASSERT_EQ(notices.size(), 1u);
   EXPECT_NE(notices[0].find("gfar7.dat"), std::string::npos);
   EXPECT_LE(notices[0].size(), 74u);  // fits a message box
   EXPECT_EQ(log, (std::vector<std::string>{"gfar1.dat fresh", "gfhike2 fresh"}));
+  EXPECT_EQ(state.InGame, 1);
+  EXPECT_EQ(state.CurrentArea, "gfar1");  // "Return to Game" goes back where the player was
   EXPECT_EQ(state.CurrentRoom, "lobby");
   EXPECT_EQ(state.Score, 2);  // only the programs' own changes
+}
+
+TEST_F(RunnerTest, AnUnknownAreaNamedByTheLauncherStaysNamedSoTheGameCanStillBeSaved) {
+  plan = {"gfar7.dat"};
+  state.CurrentArea = "gfar7";
+  Run("gfhike2");
+  EXPECT_EQ(log, (std::vector<std::string>{"gfhike2 fresh", "gfhike2 fresh"}));
+  EXPECT_EQ(state.InGame, 1);
+  EXPECT_EQ(state.CurrentArea, "gfar7");
 }
 
 TEST(RunnerNotice, ALongNameStillFitsAMessageBox) {

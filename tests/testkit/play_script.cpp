@@ -5,9 +5,13 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <optional>
+#include <stdexcept>
 #include <sstream>
 #include <variant>
 
+#include "app/programs.h"
+#include "engine/area_program.h"
 #include "platform/keys.h"
 #include "state/number_form.h"
 #include "tests/testkit/screen_test.h"
@@ -68,15 +72,17 @@ bool Assign(GameState& s, const std::string& name, const std::string& value) {
   return true;
 }
 
-Key NamedKey(const std::string& name) {
+std::optional<Key> NamedKey(const std::string& name) {
   static const std::map<std::string, Key> kNamed = {
       {"Enter", keys::kEnter}, {"Esc", keys::kEsc},   {"Space", " "},          {"Up", keys::kUp},
       {"Down", keys::kDown},   {"Left", keys::kLeft}, {"Right", keys::kRight}, {"Backspace", keys::kBackspace},
       {"Home", keys::kHome},   {"End", keys::kEnd},   {"Del", keys::kDel},
   };
   if (auto it = kNamed.find(name); it != kNamed.end()) return it->second;
-  if (name.size() >= 2 && name[0] == 'F') return keys::F(std::stoi(name.substr(1)));
-  return name.substr(0, 1);
+  for (int n = 1; n <= 10; ++n)
+    if (name == "F" + std::to_string(n)) return keys::F(n);
+  if (name.size() == 1) return name;  // a character key
+  return std::nullopt;
 }
 
 }  // namespace
@@ -115,9 +121,10 @@ std::uint32_t SeedOf(const std::string& script, std::uint32_t otherwise) {
 }
 }  // namespace
 
-PlayOutcome RunPlayScript(const std::string& script, const std::string& program, std::uint32_t defaultSeed) {
+PlayOutcome RunPlayScript(const std::string& script, std::string program, std::uint32_t defaultSeed) {
   Headless h(SeedOf(script, defaultSeed));
   PlayOutcome out;
+  std::vector<int> draws;
   std::vector<std::string> expected;
   std::string expectedEnd;
   std::istringstream lines(script);
@@ -143,7 +150,22 @@ PlayOutcome RunPlayScript(const std::string& script, const std::string& program,
       expected.push_back(rest);
       h.keys.Press(" ");
     } else if (verb == "key") {
-      h.keys.Press(NamedKey(Trim(rest)));
+      if (std::optional<Key> key = NamedKey(Trim(rest))) h.keys.Press(*key);
+      else fail(lineNo, "no key named \"" + Trim(rest) + "\"");
+    } else if (verb == "rng") {
+      std::istringstream in(rest);
+      std::string draw;
+      while (in >> draw) {
+        try {
+          std::size_t used = 0;
+          draws.push_back(std::stoi(draw, &used));
+          if (used != draw.size()) throw std::invalid_argument(draw);
+        } catch (const std::exception&) {
+          fail(lineNo, "a draw is a whole number, not \"" + draw + "\"");
+        }
+      }
+    } else if (verb == "program") {
+      program = Trim(rest);
     } else if (verb == "?") {
       for (auto& [k, v] : ParseAssignments(rest)) {
         const GameStateField* f = FindField(k);
@@ -177,7 +199,24 @@ PlayOutcome RunPlayScript(const std::string& script, const std::string& program,
     }
   }
 
-  std::string ended = h.RunProgram(program);
+  const ProgramRegistry registry = GameRegistry();
+  const ProgramFactory* factory = registry.Find(program);
+  if (!factory) {
+    out.failures.push_back("no program \"" + program + "\"");
+    return out;
+  }
+  std::unique_ptr<Program> running = (*factory)(h.machine, h.state);
+  if (!draws.empty()) {
+    auto* area = dynamic_cast<AreaProgram*>(running.get());
+    if (area) area->engine().rng.ScriptDraws(draws);
+    else out.failures.push_back("\"rng\" lines need an area program");
+  }
+  std::string ended;
+  try {
+    ended = h.RunProgram(*running);
+  } catch (const std::logic_error& e) {
+    out.failures.push_back(e.what());  // a scripted draw that did not fit
+  }
   out.ended = ended.empty() ? "-" : ended;
   for (auto& check : h.keys.TakePendingChecks()) check();
   out.messages = h.Messages();

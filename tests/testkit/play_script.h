@@ -11,7 +11,11 @@
 //   @ 8 36 [Aboard Plane]                      screen text at row, column, likewise
 //   end gfar2.dat                              how the program ended: a hand-over
 //                                              target, or "-" when the script ran out
-//   seed 338                                   the program's random seed (default 1)
+//   seed 338                                   the program's random seed (default: the folder's)
+//   rng 4 0 2                                  the results of the program's next whole-number
+//                                              random draws, in order (then the seed's numbers
+//                                              go on); a draw outside the range drawn fails
+//   program gfar2.dat                          the program to run (default: the folder's)
 //
 // Every "=" line is a message box, in order; the script fails when the game
 // shows boxes the script does not list, or misses one it does.
@@ -29,7 +33,7 @@ struct PlayOutcome {
 
 // Runs `program` (e.g. "gfar1.dat") over the script, with the script's
 // seed or else `defaultSeed`.
-PlayOutcome RunPlayScript(const std::string& script, const std::string& program, std::uint32_t defaultSeed = 1);
+PlayOutcome RunPlayScript(const std::string& script, std::string program, std::uint32_t defaultSeed = 1);
 
 // Reads a play script file.
 std::string ReadPlayFile(const std::string& path);

@@ -1,6 +1,7 @@
 #include "tests/testkit/screen_test.h"
 
 #include "platform/cp437.h"
+#include "engine/screen/screen_helpers.h"
 #include "state/runner.h"
 
 namespace gf::test {
@@ -35,7 +36,6 @@ std::string Headless::RunProgram(Program& program) {
 }
 
 std::string Headless::RunProgram(const std::string& name) {
-  ProgramRegistry registry = GameRegistry();
   const ProgramFactory* f = registry.Find(name);
   if (!f) return "(unknown)";
   std::unique_ptr<Program> p = (*f)(machine, state);
@@ -43,8 +43,7 @@ std::string Headless::RunProgram(const std::string& name) {
 }
 
 std::vector<std::string> Headless::RunGame(const std::string& first) {
-  ProgramRegistry registry = GameRegistry();
-  Runner runner(machine, registry, ShowUnknownProgram);
+  Runner runner(machine, registry, ShowNotice);
   try {
     runner.Run(first, state);
   } catch (const ScriptEnded&) {
@@ -63,6 +62,20 @@ std::string Headless::RowAscii(int row) const {
   std::string out;
   for (int c = 1; c <= kScreenCols; ++c) out.push_back(Cp437ToAscii(At(row, c).ch));
   return out;
+}
+
+namespace {
+struct StubProgram : Program {
+  void Run() override {}
+};
+}  // namespace
+
+ProgramRegistry TestRegistry(std::initializer_list<std::pair<std::string, ProgramFactory>> real) {
+  ProgramRegistry registry;
+  for (const auto& [name, factory] : real) registry.Add(name, factory);
+  for (const char* name : {kLauncherName, "gfar1.dat", "gfar2.dat", "gfar3.dat", "gfar4.dat", "gfar5.dat", "gfar6.dat"})
+    if (!registry.Has(name)) registry.Add(name, [](Machine&, GameState&) { return std::make_unique<StubProgram>(); });
+  return registry;
 }
 
 }  // namespace gf::test

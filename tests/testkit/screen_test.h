@@ -6,11 +6,11 @@
 #include <string>
 #include <vector>
 
-#include "app/programs.h"
 #include "platform/headless/headless_front_end.h"
 #include "platform/machine.h"
 #include "state/game_state.h"
 #include "state/program.h"
+#include "state/runner.h"
 
 namespace gf::test {
 
@@ -21,6 +21,7 @@ struct Headless {
   HeadlessFrontEnd keys;
   Machine machine;
   GameState state;
+  ProgramRegistry registry;  // the programs RunProgram and RunGame find by name
 
   explicit Headless(std::uint32_t seed = 1, bool pacing = false)
       : machine(keys, MachineOptions{pacing, seed}) {}
@@ -30,7 +31,8 @@ struct Headless {
   std::string RunProgram(Program& program);
   std::string RunProgram(const std::string& name);
   // Runs the whole chain of programs through the runner from `first`
-  // until the script runs out or the game ends. Returns the programs started.
+  // until the script runs out, the game ends or a stub program is reached.
+  // Returns the programs started.
   std::vector<std::string> RunGame(const std::string& first);
 
   // The message boxes shown so far (each time a new box waited for a key).
@@ -43,5 +45,10 @@ struct Headless {
   // Row text with code page 437 box characters as ASCII look-alikes.
   std::string RowAscii(int row) const;
 };
+
+// Every program of the game by name: the given real ones, and for the rest
+// a stub that ends the run as soon as it starts, so a test that hands over
+// means the same whichever programs have been built.
+ProgramRegistry TestRegistry(std::initializer_list<std::pair<std::string, ProgramFactory>> real);
 
 }  // namespace gf::test

@@ -5,6 +5,8 @@
 
 #include <algorithm>
 
+#include "areas/area1/area1.h"
+#include "areas/area2/area2.h"
 #include "tests/testkit/screen_test.h"
 
 namespace gf::test {
@@ -13,7 +15,10 @@ namespace {
 struct area1Screen : ::testing::Test {
   Headless h{1};
 
-  void SetUp() override { h.state.CrashCountdown = -4; }
+  void SetUp() override {
+    h.state.CrashCountdown = -4;
+    h.registry = TestRegistry({{"gfar1.dat", MakeArea1}, {"gfar2.dat", MakeArea2}});
+  }
 
   void ExpectCell(int row, int col, unsigned char ch, int fg, int bg) {
     EXPECT_EQ(h.At(row, col).ch, ch) << row << "," << col;
@@ -67,6 +72,7 @@ TEST_F(area1Screen, TheJumpIsRowsTenToFifteenAndTheFreefallAloneRowsTenToFourtee
   EXPECT_EQ(h.state.FallTurns, 1);
 
   Headless later{1};
+  later.registry = h.registry;
   later.state.CurrentRoom = "falling";
   later.state.FallTurns = 1;
   later.state.CrashCountdown = -4;
@@ -100,6 +106,7 @@ TEST_F(area1Screen, TheBoxWindowKeepsItsLastRowBlankUntilTheBoxIsOpen) {
   EXPECT_EQ(h.Text(15, 5, 72), std::string(72, ' '));
 
   Headless opened{1};
+  opened.registry = h.registry;
   opened.state.CurrentRoom = "box";
   opened.state.Parrot = 1;
   opened.state.CrashCountdown = -4;
@@ -156,20 +163,13 @@ TEST_F(area1Screen, TheClearingIsDrawnStraightOverTheFightWithoutANewBackdrop) {
 
 TEST_F(area1Screen, TheComplaintsBuildingHandsOverToAreaFiveAtTheLobby) {
   h.state.CurrentRoom = "complaints";
-  h.keys.Line("n").Press(" ");
+  h.keys.Line("n");
   const std::vector<std::string> started = h.RunGame("gfar1.dat");
 
   ASSERT_GE(started.size(), 2u);
   EXPECT_EQ(started[0], "gfar1.dat");
   EXPECT_EQ(h.state.CurrentRoom, "lobby");
-  if (GameRegistry().Find("gfar5.dat")) {
-    EXPECT_EQ(started[1], "gfar5.dat");
-  } else {
-    // No area 5 in this build: the runner says so and the menu follows.
-    EXPECT_EQ(started[1], "gfhike2");
-    const std::vector<std::string> shown = h.Messages();
-    EXPECT_NE(std::find(shown.begin(), shown.end(), "No program \"gfar5.dat\" here!  Back to the menu."), shown.end());
-  }
+  EXPECT_EQ(started[1], "gfar5.dat");
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 // out lead.
 #include <gtest/gtest.h>
 
+#include "areas/area1/area1.h"
+#include "areas/area2/area2.h"
 #include "state/runner.h"
 #include "tests/testkit/screen_test.h"
 
@@ -12,6 +14,7 @@ constexpr std::uint32_t kQuietSeed = 13620;  // no monster on the first passes
 
 struct area2Cave : ::testing::Test {
   Headless h{kQuietSeed};
+  void SetUp() override { h.registry = TestRegistry({{"gfar1.dat", MakeArea1}, {"gfar2.dat", MakeArea2}}); }
   // Runs the maze from a cell until it waits for the first command.
   std::string StandIn(float x, float y) {
     h.state.GridX = x;
@@ -143,23 +146,12 @@ TEST_F(area2Cave, FreshBlockGoesStraightBackToTheWoods) {
   EXPECT_TRUE(h.Messages().empty());
 }
 
-TEST_F(area2Cave, WayOutReachesTheWaterfallProgramOrTheMenu) {
+TEST_F(area2Cave, WayOutReachesTheWaterfall) {
   h.state.GridX = 6;
   h.state.GridY = 0;
-  h.keys.Press(" ");  // closes the runner's notice, if there is one
   const std::vector<std::string> started = h.RunGame("gfar2.dat");
-  ASSERT_GE(started.size(), 2u);
-  EXPECT_EQ(started[0], "gfar2.dat");
+  EXPECT_EQ(started, (std::vector<std::string>{"gfar2.dat", "gfar3.dat"}));
   EXPECT_EQ(h.state.CurrentRoom, "cavexit");
-  if (GameRegistry().Has("gfar3.dat")) {
-    EXPECT_EQ(started[1], "gfar3.dat");
-  } else {
-    // Until the waterfall is built, the runner says so and opens the menu.
-    EXPECT_EQ(started[1], "gfhike2");
-    const std::vector<std::string> shown = h.Messages();
-    ASSERT_FALSE(shown.empty());
-    EXPECT_EQ(shown.front(), UnknownProgramNotice("gfar3.dat"));
-  }
 }
 
 TEST_F(area2Cave, FromTheWoodsIntoTheEntranceAndBackOut) {

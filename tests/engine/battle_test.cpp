@@ -49,7 +49,7 @@ TEST_F(BattleTest, ASpatulaHitFellsAnOpponentOfHealthTwo) {
   h.state.Spatula = 1;
   Pick(2).Pick(0).Pick(0).Boxes(3);  // Spatula, high, guard the head
   e.rng.Script({0.5});               // the block goes to the middle
-  EXPECT_EQ(Fight({"ninja", 3, 2, 0, 1, 1, 8}), "won");
+  EXPECT_EQ(Fight({.name = "ninja", .playerHealth = 3, .opponentHealth = 2, .effect = BattleEffect::Normal, .opening = BattleOpening::WeaponMenu, .damage = 1, .escape = 8}), "won");
   EXPECT_EQ(h.Messages(), (Lines{"You attack the ninja.", "The ninja is hit!", "He's like dead and stuff."}));
 }
 
@@ -59,7 +59,7 @@ TEST_F(BattleTest, TheGuardChosenWithAStrikeBlocksTheNextBlowAndTwoCrowbarHitsWi
   Pick(2).Pick(1).Pick(2).Boxes(4);          // Crowbar, middle, guard the family jewels
   Pick(0).Pick(2).Pick(1).Pick(0).Boxes(3);  // attack again: Crowbar, middle, guard the head
   e.rng.Script({0.0, 0.9, 0.0});             // block high, strike low (guarded), block high
-  EXPECT_EQ(Fight({"soda machine", 5, 2, 0, 1, 1, 3}), "won");
+  EXPECT_EQ(Fight({.name = "soda machine", .playerHealth = 5, .opponentHealth = 2, .effect = BattleEffect::Normal, .opening = BattleOpening::WeaponMenu, .damage = 1, .escape = 3}), "won");
   EXPECT_EQ(h.Messages(),
             (Lines{"You attack the soda machine.", "The soda machine is hit!", "The soda machine attacks you.",
                    "You block the attack!", "You attack the soda machine.", "The soda machine is hit!",
@@ -69,7 +69,7 @@ TEST_F(BattleTest, TheGuardChosenWithAStrikeBlocksTheNextBlowAndTwoCrowbarHitsWi
 TEST_F(BattleTest, ABlockedStrikeThenALandedBlowAgainstAnUnguardedBite) {
   Pick(1).Pick(0).Boxes(4);  // Bite, high: no guard menu
   e.rng.Script({0.0, 0.0});  // blocked high; the opponent's strike then lands, guard is 0
-  EXPECT_EQ(Fight({"ninja", 3, 2, 0, 1, 1, 8}), "waiting");
+  EXPECT_EQ(Fight({.name = "ninja", .playerHealth = 3, .opponentHealth = 2, .effect = BattleEffect::Normal, .opening = BattleOpening::WeaponMenu, .damage = 1, .escape = 8}), "waiting");
   EXPECT_EQ(h.Messages(), (Lines{"You attack the ninja.", "The ninja blocks your attack.", "The ninja attacks you.",
                                  "You are hit!"}));
 }
@@ -86,7 +86,7 @@ TEST_P(Flight, SucceedsWhenTheThrowBeatsTheEscapeValue) {
   const FlightCase& c = GetParam();
   Pick(1).Boxes(1);
   e.rng.Script({c.roll});
-  const std::string end = Fight({"soda machine", 5, 5, 0, 234, 1, c.escape});
+  const std::string end = Fight({.name = "soda machine", .playerHealth = 5, .opponentHealth = 5, .effect = BattleEffect::Normal, .opening = BattleOpening::FightOrFlee, .damage = 1, .escape = c.escape});
   if (c.away) {
     EXPECT_EQ(end, "fled");
     EXPECT_EQ(h.Messages(), Lines{"You run from the soda machine."});
@@ -104,7 +104,7 @@ INSTANTIATE_TEST_SUITE_P(Throws, Flight,
 TEST_F(BattleTest, AFailedFlightLeavesNoGuardAndTheLastHitIsTheDefeatScreen) {
   Pick(1).Boxes(3).Boxes(1);  // flee, three boxes, the death line
   e.rng.Script({0.0, 0.9});   // throw 1, strike low
-  EXPECT_EQ(Fight({"ninja", 1, 2, 0, 234, 1, 8}), "dead");
+  EXPECT_EQ(Fight({.name = "ninja", .playerHealth = 1, .opponentHealth = 2, .effect = BattleEffect::Normal, .opening = BattleOpening::FightOrFlee, .damage = 1, .escape = 8}), "dead");
   EXPECT_EQ(h.Messages(),
             (Lines{"The ninja blocks your attempt to escape.", "The ninja attacks you.", "You are hit!"}));
   const TextScreen& s = h.keys.WaitScreens().back();
@@ -121,7 +121,7 @@ TEST_F(BattleTest, WithEffectOneBlowsDoNothingAndTheOpponentStrikesFirstAtOpenin
   Pick(0).Pick(0).Pick(0).Pick(0).Boxes(4);  // attack, punch, high, guard head
   Pick(1).Boxes(1);                          // flee (escape 0 in this fight)
   e.rng.Script({0.0, 0.9, 0.0, 0.0});
-  EXPECT_EQ(Fight({"gerbil", 5, 2, 1, 0, 1, 0}), "fled");
+  EXPECT_EQ(Fight({.name = "gerbil", .playerHealth = 5, .opponentHealth = 2, .effect = BattleEffect::PlayerBlowsHarmless, .opening = BattleOpening::OpponentStrikes, .damage = 1, .escape = 0}), "fled");
   EXPECT_EQ(h.Messages(),
             (Lines{"The gerbil attacks you.", "You are hit!", "You attack the gerbil.", "Your attack has no effect!",
                    "The gerbil attacks you.", "You block the attack!", "You run from the gerbil."}));
@@ -131,7 +131,7 @@ TEST_F(BattleTest, WithEffectMinusOneTheOpponentDoesNoHarm) {
   h.keys.Type("  ");
   Pick(1).Boxes(1);
   e.rng.Script({0.0});
-  EXPECT_EQ(Fight({"God", 1, 5, -1, 0, 99, 0}), "fled");
+  EXPECT_EQ(Fight({.name = "God", .playerHealth = 1, .opponentHealth = 5, .effect = BattleEffect::OpponentBlowsHarmless, .opening = BattleOpening::OpponentStrikes, .damage = 99, .escape = 0, .bareName = true}), "fled");
   EXPECT_EQ(h.Messages(), (Lines{"God attacks you.", "You barely even feel the attack.", "You run from God."}));
 }
 
@@ -139,7 +139,7 @@ TEST_F(BattleTest, OnlyBiteHurtsLizardBoy) {
   Pick(0).Pick(0).Pick(0).Pick(0).Boxes(4);  // punch: no effect; his strike is blocked at the head
   Pick(0).Pick(1).Pick(0).Boxes(3);          // bite high
   e.rng.Script({0.5, 0.0, 0.5});
-  EXPECT_EQ(Fight({"lizard boy", 3, 0.75f, 0, 234, 1, 5}), "won");
+  EXPECT_EQ(Fight({.name = "lizard boy", .playerHealth = 3, .opponentHealth = 0.75f, .effect = BattleEffect::Normal, .opening = BattleOpening::FightOrFlee, .damage = 1, .escape = 5, .onlyBiteHurts = true}), "won");
   EXPECT_EQ(h.Messages(), (Lines{"You attack the lizard boy.", "Your attack has no effect!",
                                  "The lizard boy attacks you.", "You block the attack!", "You attack the lizard boy.",
                                  "The lizard boy is hit!", "He's like dead and stuff."}));
@@ -149,7 +149,7 @@ TEST_F(BattleTest, TheUltraGerbilAimsAtRandomAndShredsThePostalWorker) {
   h.state.UltraGerbil = 1;
   Pick(2).Pick(0).Boxes(4);  // no aiming menu, only the guard
   e.rng.Script({0.0, 0.5});  // aim high, block middle
-  EXPECT_EQ(Fight({"disgruntled postal worker", 5, 10, 0, 1, 1, 5}), "won");
+  EXPECT_EQ(Fight({.name = "disgruntled postal worker", .playerHealth = 5, .opponentHealth = 10, .effect = BattleEffect::Normal, .opening = BattleOpening::WeaponMenu, .damage = 1, .escape = 5, .gerbilShreds = true}), "won");
   EXPECT_EQ(
       h.Messages(),
       (Lines{"Your gerbil leaps toward the disgruntled postal worker.", "The disgruntled postal worker is hit!",
@@ -161,7 +161,7 @@ TEST_F(BattleTest, TheParrotAvoidsRatherThanBlocks) {
   Pick(2).Pick(0).Boxes(4);                  // gerbil, guard: avoided, then his strike blocked
   Pick(0).Pick(0).Pick(0).Pick(0).Boxes(1);  // punch: avoided
   e.rng.Script({0.5, 0.5, 0.0, 0.0});        // aim middle, block middle, (his strike) blocked head; block high
-  const std::string end = Fight({"Spiffy the Parrot", 5, 1, 0, 1, 1, 5});
+  const std::string end = Fight({.name = "Spiffy the Parrot", .playerHealth = 5, .opponentHealth = 1, .effect = BattleEffect::Normal, .opening = BattleOpening::WeaponMenu, .damage = 1, .escape = 5, .bareName = true, .dodges = true});
   EXPECT_EQ(end, "waiting");
   EXPECT_EQ(h.Messages(),
             (Lines{"Your gerbil leaps toward Spiffy the Parrot.", "Spiffy the Parrot avoids your gerbil's attack!",
@@ -172,7 +172,7 @@ TEST_F(BattleTest, TheParrotAvoidsRatherThanBlocks) {
 TEST_F(BattleTest, OtherBareNamesBlockWithoutTheArticle) {
   Pick(0).Pick(0).Pick(0).Boxes(2);
   e.rng.Script({0.0});
-  EXPECT_EQ(Fight({"Howie", 5, 1, 0, 1, 1, 5}), "waiting");
+  EXPECT_EQ(Fight({.name = "Howie", .playerHealth = 5, .opponentHealth = 1, .effect = BattleEffect::Normal, .opening = BattleOpening::WeaponMenu, .damage = 1, .escape = 5, .bareName = true}), "waiting");
   EXPECT_EQ(h.Messages(), (Lines{"You attack Howie.", "Howie blocks your attack.", "Howie attacks you."}));
 }
 
@@ -180,7 +180,7 @@ TEST_F(BattleTest, TheSalmonThwapsWithoutAGuardMenu) {
   h.state.Salmon = 1;
   Pick(2).Pick(2).Boxes(4);  // salmon, low
   e.rng.Script({0.0});
-  EXPECT_EQ(Fight({"guard", 5, 3, 0, 1, 1, 5}), "won");
+  EXPECT_EQ(Fight({.name = "guard", .playerHealth = 5, .opponentHealth = 3, .effect = BattleEffect::Normal, .opening = BattleOpening::WeaponMenu, .damage = 1, .escape = 5}), "won");
   EXPECT_EQ(h.Messages(),
             (Lines{"You attack the guard.", "<THWAP!>", "The guard is hit!", "He's like dead and stuff."}));
 }
@@ -189,7 +189,7 @@ TEST_F(BattleTest, EscIsIgnoredInTheMenus) {
   h.keys.Press(keys::kEsc).Press(keys::kDown).Press(keys::kEsc).Press(keys::kEnter);
   Boxes(1);
   e.rng.Script({0.99});
-  EXPECT_EQ(Fight({"ninja", 3, 2, 0, 234, 1, 8}), "fled");
+  EXPECT_EQ(Fight({.name = "ninja", .playerHealth = 3, .opponentHealth = 2, .effect = BattleEffect::Normal, .opening = BattleOpening::FightOrFlee, .damage = 1, .escape = 8}), "fled");
 }
 
 TEST_F(BattleTest, TheAimMenuAndThenTheGuardMenuInOneWindow) {
@@ -213,7 +213,7 @@ TEST_F(BattleTest, TheAimMenuAndThenTheGuardMenuInOneWindow) {
     EXPECT_EQ(h.Text(14, 35, 13), "Family Jewels");
   });
   Pick(0);
-  EXPECT_EQ(Fight({"ninja", 3, 2, 0, 1, 1, 8}), "waiting");
+  EXPECT_EQ(Fight({.name = "ninja", .playerHealth = 3, .opponentHealth = 2, .effect = BattleEffect::Normal, .opening = BattleOpening::WeaponMenu, .damage = 1, .escape = 8}), "waiting");
   for (auto& check : h.keys.TakePendingChecks()) check();
 }
 
@@ -229,7 +229,7 @@ TEST_P(WeaponMenu, GrowsWithTheWeaponsCarried) {
   const WeaponMenuCase& c = GetParam();
   for (auto field : c.weapons) h.state.*field = 1;
   h.state.Key = 1;  // not a weapon
-  EXPECT_EQ(Fight({"ninja", 3, 2, 0, 1, 1, 8}), "waiting");
+  EXPECT_EQ(Fight({.name = "ninja", .playerHealth = 3, .opponentHealth = 2, .effect = BattleEffect::Normal, .opening = BattleOpening::WeaponMenu, .damage = 1, .escape = 8}), "waiting");
   EXPECT_EQ(h.At(c.top, 28).ch, 213);
   EXPECT_EQ(h.At(c.bottom, 52).ch, 190);
   EXPECT_EQ(h.Text(c.top, 34, 13), "[Battle Menu]");
@@ -252,7 +252,7 @@ INSTANTIATE_TEST_SUITE_P(Sizes, WeaponMenu,
 
 TEST_F(BattleTest, TheFightOrFleeMenuStandsOnTheBackdrop) {
   h.state.Score = 12;
-  EXPECT_EQ(Fight({"ninja", 3, 2, 0, 234, 1, 8}), "waiting");
+  EXPECT_EQ(Fight({.name = "ninja", .playerHealth = 3, .opponentHealth = 2, .effect = BattleEffect::Normal, .opening = BattleOpening::FightOrFlee, .damage = 1, .escape = 8}), "waiting");
   EXPECT_EQ(h.Text(9, 34, 13), "[Battle Menu]");
   EXPECT_EQ(h.Text(11, 36, 7), "CHOOSE:");
   EXPECT_EQ(h.Text(13, 35, 8), "\xaf Attack");
