@@ -16,7 +16,8 @@ MachineOptions MachineOptions::FromEnvironment() {
   return o;
 }
 
-Machine::Machine(FrontEnd& front, MachineOptions options) : front_(front), options_(options) {}
+Machine::Machine(FrontEnd& front, MachineOptions options)
+    : front_(front), options_(options), nextSeed_(options.seed) {}
 
 Machine::~Machine() { Present(); }
 
@@ -122,8 +123,16 @@ void Machine::Sleep(double seconds) {
 }
 
 Random Machine::NewRandom() {
-  if (options_.seed) return Random(*options_.seed);
-  return Random(static_cast<std::uint32_t>(front_.Now() * 1000.0));
+  if (!nextSeed_) return Random(static_cast<std::uint32_t>(front_.Now() * 1000.0));
+  // A fixed seed fixes the run: the first start takes it, every later one
+  // the next number of a sequence it begins, so a run replays exactly and
+  // yet leaving an area and coming back does not replay its last draws.
+  const std::uint32_t seed = *nextSeed_;
+  std::uint32_t z = seed + 0x9e3779b9u;
+  z = (z ^ (z >> 16)) * 0x85ebca6bu;
+  z = (z ^ (z >> 13)) * 0xc2b2ae35u;
+  nextSeed_ = z ^ (z >> 16);
+  return Random(seed);
 }
 
 namespace {

@@ -81,8 +81,8 @@ class Machine {
   void Delay(double loopUnits) { Sleep(loopUnits * kSecondsPerLoopUnit); }
   double TimeOfDay() { return front_.Now(); }
 
-  // A new random source for a program start: the fixed seed when one is
-  // set, otherwise the time of day.
+  // A new random source for a program start: from the run's fixed seed
+  // when one is set (each start its own), otherwise the time of day.
   Random NewRandom();
 
   // Makes everything drawn so far visible (waits do this by themselves).
@@ -101,6 +101,7 @@ class Machine {
   std::deque<Key> buffer_;
   std::array<std::string, 10> fkeys_{};
   std::vector<std::string> history_;
+  std::optional<std::uint32_t> nextSeed_;  // the next start's seed in a seeded run
   std::uint64_t pacedAt_ = 0;
   std::uint64_t presentedVersion_ = ~0ull;
 };

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
 #include "platform/headless/headless_front_end.h"
 
 namespace gf {
@@ -128,20 +130,34 @@ TEST(MachinePacing, TheBackdropWipeTakesAboutAFifthOfASecondWithPacingOn) {
   }
 }
 
-TEST(MachineRandom, AFixedSeedGivesTheSameNumbers) {
-  HeadlessFrontEnd keys;
-  Machine m{keys, MachineOptions{false, 42}};
-  Random a = m.NewRandom(), b = m.NewRandom();
+// A seeded run replays exactly, start for start; the first start takes the
+// seed itself, and a later start (back from the menu) draws anew.
+TEST(MachineRandom, AFixedSeedFixesTheRunNotEachStart) {
+  HeadlessFrontEnd keys, again;
+  Machine m{keys, MachineOptions{false, 42}}, replay{again, MachineOptions{false, 42}};
+  Random first = m.NewRandom(), second = m.NewRandom();
+  Random firstAgain = replay.NewRandom(), secondAgain = replay.NewRandom(), plain(42);
+  bool startsDiffer = false;
   for (int i = 0; i < 5; ++i) {
-    double x = a.Next();
-    EXPECT_EQ(x, b.Next());
+    const double x = first.Next(), y = second.Next();
+    EXPECT_EQ(x, firstAgain.Next());
+    EXPECT_EQ(x, plain.Next());
+    EXPECT_EQ(y, secondAgain.Next());
+    startsDiffer |= x != y;
     EXPECT_GE(x, 0);
     EXPECT_LT(x, 1);
   }
+  EXPECT_TRUE(startsDiffer);
+}
+
+TEST(MachineRandom, ScriptedValuesAndDrawsComeFirst) {
   Random scripted(1);
   scripted.Script({0.5, 0.99});
   EXPECT_EQ(scripted.Between(1, 10), 6);
   EXPECT_EQ(scripted.Between(1, 10), 10);
+  scripted.ScriptDraws({4, 0});
+  EXPECT_EQ(scripted.Between(0, 9), 4);
+  EXPECT_THROW(scripted.Between(1, 3), std::logic_error);  // a draw of 0 cannot come from 1-3
 }
 
 }  // namespace
