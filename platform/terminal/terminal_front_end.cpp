@@ -164,6 +164,7 @@ class TerminalFrontEnd final : public FrontEnd {
   enum class Woke { kTimeUp, kInput, kResize };
   Woke WaitForInput(int ms);
   bool TakeResize();  // true when the size changed since last asked
+  void StopNotingResizes();
 
   SCREEN* screen_ = nullptr;
   int outFd_ = STDOUT_FILENO;
@@ -203,7 +204,10 @@ TerminalFrontEnd::TerminalFrontEnd() {
   onResize.sa_flags = SA_RESTART;
   sigaction(SIGWINCH, &onResize, &previousResize_);
   screen_ = newterm(nullptr, stdout, stdin);
-  if (screen_ == nullptr) throw std::runtime_error("this terminal type is unknown to curses (check TERM)");
+  if (screen_ == nullptr) {
+    StopNotingResizes();
+    throw std::runtime_error("this terminal type is unknown to curses (check TERM)");
+  }
   set_term(screen_);
   cbreak();
   noecho();
@@ -214,6 +218,7 @@ TerminalFrontEnd::TerminalFrontEnd() {
   // puts the keypad into the mode its terminal description describes, and
   // names the sequences. It must not stop drawing when keys are waiting.
   keypad(stdscr, TRUE);
+  meta(stdscr, TRUE);
   typeahead(-1);
   decoder_.emplace(TerminalKeyBindings(), HighBytesOfLocale(utf8_));
   escapeDelay_ = EscapeDelay();
@@ -242,11 +247,7 @@ TerminalFrontEnd::~TerminalFrontEnd() {
   endwin();
   restore_.reset();
   delscreen(screen_);
-  sigaction(SIGWINCH, &previousResize_, nullptr);
-  for (int& fd : g_resizePipe) {
-    close(fd);
-    fd = -1;
-  }
+  StopNotingResizes();
   if (havePresented_) {
     std::string text = term::ExitText(wanted_, utf8_);
     std::fwrite(text.data(), 1, text.size(), stdout);
@@ -429,6 +430,14 @@ void TerminalFrontEnd::HandleResize() {
     WaitUntilLargeEnough();
   else
     RedrawAll();
+}
+
+void TerminalFrontEnd::StopNotingResizes() {
+  sigaction(SIGWINCH, &previousResize_, nullptr);
+  for (int& fd : g_resizePipe) {
+    close(fd);
+    fd = -1;
+  }
 }
 
 // The terminal's size now, taken into curses; true when it changed.
