@@ -1,6 +1,7 @@
 // The save and restore screens, and what they do to the save file.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <string>
 
 #include "launcher/file_store.h"
@@ -375,10 +376,18 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(BrokenRecord{"no record", 0, nullptr, launcher_text::kRecordMissing},
                     BrokenRecord{"cut short", 30, nullptr, launcher_text::kRecordCutShort},
                     BrokenRecord{"garbled number", 35, " 3x4 ", launcher_text::kRecordGarbled},
-                    BrokenRecord{"garbled character", 20, "", launcher_text::kRecordGarbled}),
-    [](const auto& info) { return "Case" + std::to_string(info.index); });
+                    BrokenRecord{"garbled character", 20, "", launcher_text::kRecordGarbled},
+                    BrokenRecord{"number beyond float range", 2, " 1e300 ", launcher_text::kRecordGarbled},
+                    BrokenRecord{"item count in the billions", 4, " 1e9 ", launcher_text::kRecordGarbled}),
+    [](const auto& info) {
+      std::string label;
+      for (const char* c = info.param.what; *c; ++c)
+        if (std::isalnum(static_cast<unsigned char>(*c))) label += *c;
+      return label;
+    });
 
 struct CheatCase {
+  const char* label;
   int line;
   const char* text;
 };
@@ -399,8 +408,11 @@ TEST_P(RestoreCheat, EndsTheGame) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Edits, RestoreCheat,
-                         testing::Values(CheatCase{13, "taco bell and grill"}, CheatCase{12, " 25 "},
-                                         CheatCase{38, " 2100 "}, CheatCase{38, " 330 "}, CheatCase{36, "K"}));
+                         testing::Values(CheatCase{"LongerRoom", 13, "taco bell and grill"},
+                                         CheatCase{"RoomLength", 12, " 25 "}, CheatCase{"LongerScore", 38, " 2100 "},
+                                         CheatCase{"ScoreWithAFraction", 38, " 330 "},
+                                         CheatCase{"ScoreLength", 36, "K"}),
+                         [](const auto& info) { return std::string(info.param.label); });
 
 }  // namespace
 }  // namespace gf
