@@ -133,6 +133,8 @@ struct InventoryCase {
   int top, bottom;
 };
 
+void PrintTo(const InventoryCase& c, std::ostream* os) { *os << c.itemCount << " items"; }
+
 class InventoryWindow : public DialogTest, public ::testing::WithParamInterface<InventoryCase> {};
 
 TEST_P(InventoryWindow, IsAsTallAsTheItemCountSays) {
@@ -149,7 +151,15 @@ TEST_P(InventoryWindow, IsAsTallAsTheItemCountSays) {
 
 INSTANTIATE_TEST_SUITE_P(Heights, InventoryWindow,
                          ::testing::Values(InventoryCase{0, 10, 15}, InventoryCase{1, 10, 15}, InventoryCase{4, 8, 17},
-                                           InventoryCase{9, 6, 19}));
+                                           InventoryCase{9, 6, 19},
+                                           // counts no game reaches: the window stays on the screen
+                                           InventoryCase{1000, 1, 24}, InventoryCase{1e30f, 1, 24},
+                                           InventoryCase{-100, 12, 13}),
+                         [](const auto& info) {
+                           const float n = info.param.itemCount;
+                           return n < 0 ? std::string("LessThanNone") : n > 1e6f ? std::string("Countless")
+                                        : "Items" + std::to_string(static_cast<int>(n));
+                         });
 
 TEST_F(DialogTest, TheInventoryListsCarriedItemsInOrderAtTheirColumns) {
   h.state.ItemCount = 4;
