@@ -14,6 +14,7 @@ namespace gf {
 
 namespace {
 constexpr int kEntryWidth = 69;  // columns 6 to 74
+constexpr int kEntryEnd = 74;
 constexpr char kEnterShown = 27;  // Enter shows as the key line's arrow
 
 std::string Shown(std::string macro) {
@@ -46,7 +47,8 @@ std::optional<int> PickKey(Machine& m) {
   }
 }
 
-std::string ReadCommand(Machine& m, int key) {
+// The command typed; nullopt when Esc on the empty entry keeps the old one.
+std::optional<std::string> ReadCommand(Machine& m, int key) {
   for (;;) {
     DrawFramedWindow(m, 4, 10, 77, 14, 1, "", TitleColumn::Launcher);
     m.Colour(15, 0);
@@ -54,8 +56,10 @@ std::string ReadCommand(Machine& m, int key) {
     m.Colour(15, 1);
     m.PrintAt(12, 6, "Enter new command for F" + std::to_string(key) + ": ");
     m.Colour(15, 0);
-    const std::string line = m.ReadLine("", 0, Machine::Recall::None);
-    if (line.find(',') == std::string::npos) return TrimBlanks(line);
+    const int width = kEntryEnd - m.Screen().Col() + 1;
+    const std::optional<std::string> line = m.ReadLineOrEsc("", {.width = width, .recall = Machine::Recall::None});
+    if (!line) return std::nullopt;
+    if (line->find(',') == std::string::npos) return TrimBlanks(*line);
     ShowMessage(m, launcher_text::kNoCommas);
   }
 }
@@ -87,12 +91,13 @@ void SetUpFKeys(LauncherContext& c) {
     DrawEditor(c);
     const std::optional<int> key = PickKey(c.m);
     if (!key) break;
-    const std::string command = ReadCommand(c.m, *key);
-    if (static_cast<int>(command.size()) > kMacroCommandMax) {
+    const std::optional<std::string> command = ReadCommand(c.m, *key);
+    if (!command) continue;
+    if (static_cast<int>(command->size()) > kMacroCommandMax) {
       ShowMessage(c.m, "F-key commands must be less than 20 characters!");
       continue;
     }
-    c.macros[*key - 1] = MakeMacro(command, AskAutoEnter(c.m));
+    c.macros[*key - 1] = MakeMacro(*command, AskAutoEnter(c.m));
   }
   SaveAndReload(c);
 }

@@ -49,7 +49,7 @@ std::string ReadSlotName(Machine& m, int slot, bool inUse) {
   m.Colour(15, 0);
   m.PrintAt(slot + 6, kNameColumn, std::string(kNameFieldWidth, ' '));
   m.Locate(slot + 6, kNameColumn);
-  return m.ReadLine("", 0, Machine::Recall::None);
+  return m.ReadLine("", {.width = kNameFieldWidth, .maxLength = kNameFieldWidth, .recall = Machine::Recall::None});
 }
 
 void WriteSlot(LauncherContext& c, SaveFile& file, int slot) {
@@ -87,7 +87,7 @@ void SaveGameScreen(LauncherContext& c) {
 
     if (inUse && name != c.s.SaveName) {
       SlotNames shown = file->names;
-      shown[*slot - 1] = typed;  // as typed, even when empty (Enter alone)
+      if (!typed.empty()) shown[*slot - 1] = typed;  // Enter alone keeps the name: show it
       DrawSlotList(c.m, SlotListMode::Save, shown);
       if (!ConfirmOverwrite(c.m)) continue;
     }

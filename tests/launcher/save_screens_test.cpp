@@ -171,7 +171,7 @@ TEST(SaveScreen, AnotherGamesSlotAsks) {
   EXPECT_EQ(r.folder.Get(kSaveFileName), before);
 }
 
-TEST(SaveScreen, EnterAloneOnAnotherGamesSlotShowsNoNameButKeepsIt) {
+TEST(SaveScreen, EnterAloneOnAnotherGamesSlotShowsTheNameItKeeps) {
   LauncherRig r;
   r.folder.Put(kSaveFileName, FileWith({"mine", "theirs"}, MallGame()));
   r.h.state.SaveName = "mine";
@@ -179,7 +179,7 @@ TEST(SaveScreen, EnterAloneOnAnotherGamesSlotShowsNoNameButKeepsIt) {
   Down(r, 1);
   r.Keys().Press(keys::kEnter).Press(keys::kEnter).Then([&] {
     EXPECT_EQ(r.h.Text(12, 25, 31), "Save Game - Are you sure? (Y/N)");
-    EXPECT_EQ(r.h.Text(8, 14, 10), " 2 -      ") << "the typed text, empty, stands in the list";
+    EXPECT_EQ(r.h.Text(8, 14, 11), " 2 -theirs ") << "the name the slot keeps";
     EXPECT_EQ(r.h.At(8, 18).bg, 6);
   });
   r.Keys().Type("Y");
@@ -187,6 +187,30 @@ TEST(SaveScreen, EnterAloneOnAnotherGamesSlotShowsNoNameButKeepsIt) {
   EXPECT_TRUE(OnMenu(r));
   EXPECT_EQ(ParseSaveFile(r.folder.Get(kSaveFileName)).names[1], "theirs");
   EXPECT_EQ(r.h.state.SaveName, "theirs");
+}
+
+TEST(SaveScreen, ATypedNameStopsAtTheEndOfItsField) {
+  LauncherRig r;
+  r.h.state = MallGame();
+  OpenSave(r);
+  Down(r, 4);
+  r.Keys().Press(keys::kEnter).Type(std::string(60, 'z')).Then([&] {
+    EXPECT_EQ(r.h.Text(11, 18, 52), std::string(51, 'z') + " ");
+    EXPECT_EQ(r.h.At(11, 70).ch, 179) << "the frame's border";
+  });
+  r.Keys().Press(keys::kEnter);
+  r.Run();
+  EXPECT_EQ(ParseSaveFile(r.folder.Get(kSaveFileName)).names[4], std::string(51, 'z'));
+}
+
+TEST(SaveScreen, ALongNameFromTheFileIsShownWithinTheFrame) {
+  LauncherRig r;
+  r.folder.Put(kSaveFileName, FileWith({"", std::string(200, 'L')}, MallGame()));
+  OpenSave(r);
+  r.Run();
+  EXPECT_EQ(r.h.Text(8, 18, 51), std::string(51, 'L'));
+  for (int row = 6; row <= 18; ++row) EXPECT_EQ(r.h.At(row, 70).ch, 179) << row;
+  EXPECT_EQ(r.h.Text(9, 14, 5), " 3 - ");
 }
 
 TEST(SaveScreen, NoStartsOverAndYesWrites) {

@@ -128,6 +128,19 @@ TEST_F(DialogTest, TheTeleportWorksWithTheTestModeOffAndEchoesNothing) {
   EXPECT_TRUE(h.Messages().empty());
 }
 
+TEST_F(DialogTest, ALongCommandScrollsInsideTheCommandWindow) {
+  const std::string typed = "look " + std::string(70, 'o');
+  h.keys.Type(typed).Then([&] {
+    EXPECT_EQ(h.At(12, 73).ch, 179) << "the frame's border";
+    EXPECT_EQ(h.Text(12, 9, 1), ">");
+    EXPECT_EQ(h.Text(12, 10, 62), std::string(62, 'o'));
+  });
+  h.keys.Press(keys::kEnter);
+  EXPECT_EQ(Read(), "");
+  EXPECT_EQ(e.words(1), "look");
+  EXPECT_EQ(e.words(2), std::string(65, 'o')) << "the line holds 70 characters, as before";
+}
+
 struct InventoryCase {
   float itemCount;
   int top, bottom;
