@@ -1,5 +1,6 @@
 #include "launcher/fkey_setup.h"
 
+#include <array>
 #include <optional>
 #include <string>
 
@@ -74,8 +75,16 @@ bool AskAutoEnter(Machine& m) {
   }
 }
 
-void SaveAndReload(LauncherContext& c) {
-  if (!c.files.Write(kMacroFileName, FormatMacroFile(c.macros))) {
+// The keys changed here go into the file as it stands now, so a key another
+// copy of the game changed meanwhile keeps its change.
+void SaveAndReload(LauncherContext& c, const std::array<bool, kFunctionKeys>& changed) {
+  const FileStore::Outcome outcome = c.files.Update(kMacroFileName, [&](const FileRead& now) {
+    Macros macros = now.Ok() ? ParseMacroFile(now.bytes) : DefaultMacros();
+    for (int n = 0; n < kFunctionKeys; ++n)
+      if (changed[n]) macros[n] = c.macros[n];
+    return std::optional<std::string>(FormatMacroFile(macros));
+  });
+  if (outcome != FileStore::Outcome::Written) {
     // The keys still get the edited commands; only the file is behind.
     ShowMessage(c.m, launcher_text::kMacrosUnwritable);
     AssignMacros(c.m, c.macros);
@@ -87,6 +96,7 @@ void SaveAndReload(LauncherContext& c) {
 }  // namespace
 
 void SetUpFKeys(LauncherContext& c) {
+  std::array<bool, kFunctionKeys> changed{};
   for (;;) {
     DrawEditor(c);
     const std::optional<int> key = PickKey(c.m);
@@ -98,8 +108,9 @@ void SetUpFKeys(LauncherContext& c) {
       continue;
     }
     c.macros[*key - 1] = MakeMacro(*command, AskAutoEnter(c.m));
+    changed[*key - 1] = true;
   }
-  SaveAndReload(c);
+  SaveAndReload(c, changed);
 }
 
 }  // namespace gf

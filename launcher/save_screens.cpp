@@ -52,18 +52,30 @@ std::string ReadSlotName(Machine& m, int slot, bool inUse) {
   return m.ReadLine("", {.width = kNameFieldWidth, .maxLength = kNameFieldWidth, .recall = Machine::Recall::None});
 }
 
-void WriteSlot(LauncherContext& c, SaveFile& file, int slot) {
+// Writes the slot into the save file as it stands now, not as it stood when
+// the slot list opened: another copy of the game may have saved meanwhile,
+// and only this slot's name and record change.
+void WriteSlot(LauncherContext& c, int slot, const std::string& name) {
   const std::optional<std::vector<std::string>> record = EncodeRecord(c.s);
   if (!record) {
     ShowMessage(c.m, launcher_text::kStateTooWeird);
     return;
   }
-  PutRecord(file, slot, *record);
-  if (!c.files.Write(kSaveFileName, FormatSaveFile(file))) {
+  const FileStore::Outcome outcome = c.files.Update(kSaveFileName, [&](const FileRead& now) {
+    SaveFile file = now.Ok() ? ParseSaveFile(now.bytes) : SaveFile{};
+    file.names[slot - 1] = name;
+    PutRecord(file, slot, *record);
+    return std::optional<std::string>(FormatSaveFile(file));
+  });
+  if (outcome == FileStore::Outcome::Unreadable) {
+    ShowMessage(c.m, launcher_text::kSaveUnreadable);
+    return;
+  }
+  if (outcome != FileStore::Outcome::Written) {
     ShowMessage(c.m, launcher_text::kSaveUnwritable);
     return;
   }
-  c.s.SaveName = file.names[slot - 1];
+  c.s.SaveName = name;
 }
 
 [[noreturn]] void ShowCheatAndEnd(Machine& m) {
@@ -95,7 +107,7 @@ void SaveGameScreen(LauncherContext& c) {
     if (name.empty()) continue;  // an empty slot must get a name
 
     DrawSlotList(c.m, SlotListMode::Save, file->names);
-    WriteSlot(c, *file, *slot);
+    WriteSlot(c, *slot, name);
     return;
   }
 }

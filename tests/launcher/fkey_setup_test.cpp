@@ -193,6 +193,24 @@ TEST(FKeySetup, ShortFileKeepsItsLinesAndGetsTheRest) {
   EXPECT_EQ(r.folder.Get(kMacroFileName), FormatMacroFile(want));
 }
 
+TEST(FKeySetup, AnotherGameChangingAKeyMeanwhileKeepsItsChange) {
+  LauncherRig r;
+  OpenEditor(r);
+  r.Keys().Type("1").Line("sniff").Type("y").Then([&] {
+    LauncherRig other;
+    other.setup.folder = r.folder.Path();
+    OpenEditor(other);
+    other.Keys().Type("2").Line("lick").Type("n").Press(keys::kEsc);
+    other.Run();
+  });
+  r.Keys().Press(keys::kEsc);
+  r.Run();
+  const std::string bytes = r.folder.Get(kMacroFileName);
+  EXPECT_EQ(FileLine(bytes, 1), "sniff\x01");
+  EXPECT_EQ(FileLine(bytes, 2), "lick ") << "the other game's key";
+  EXPECT_EQ(r.h.machine.FunctionKey(2), "lick ") << "the keys are what the file says";
+}
+
 TEST(FKeySetup, UnwritableFileSaysSoButTheKeysWork) {
   LauncherRig r;
   std::filesystem::create_directory(r.folder / PendingName(kMacroFileName));

@@ -296,6 +296,93 @@ TEST(SaveScreen, InterruptedBeforeTheReplaceLeavesTheOldFile) {
   }
 }
 
+// Saves `game` into the named slot of the save file in `folder`, as another
+// copy of the game in the same folder would.
+void SaveFromAnotherGame(const std::filesystem::path& folder, int slot, const std::string& name, const GameState& game) {
+  LauncherRig other;
+  other.setup.folder = folder;
+  other.h.state = game;
+  other.h.state.SaveName = "";
+  OpenSave(other);
+  Down(other, slot - 1);
+  other.Keys().Press(keys::kEnter);
+  other.Keys().Line(name);
+  other.Run();
+}
+
+TEST(SaveScreen, AnotherGameSavingMeanwhileKeepsItsSave) {
+  LauncherRig r;
+  GameState theirs = MallGame();
+  theirs.Score = 5;
+  r.h.state = MallGame();
+  r.h.state.SaveName = "";
+  OpenSave(r);
+  // Our slot list is open, and we are typing a name when the other game saves.
+  r.Keys().Press(keys::kEnter).Type("my").Then([&] { SaveFromAnotherGame(r.folder.Path(), 2, "theirs", theirs); });
+  r.Keys().Line(" game");
+  r.Run();
+  const SaveFile f = ParseSaveFile(r.folder.Get(kSaveFileName));
+  EXPECT_EQ(f.names[0], "my game");
+  EXPECT_EQ(f.names[1], "theirs");
+  ASSERT_TRUE(FindRecord(f, 1));
+  ASSERT_TRUE(FindRecord(f, 2));
+  EXPECT_EQ(*FindRecord(f, 1), *EncodeRecord(MallGame()));
+  EXPECT_EQ(*FindRecord(f, 2), *EncodeRecord(theirs));
+}
+
+TEST(SaveScreen, ALinkPlantedAsTheNewFileIsNotFollowed) {
+  LauncherRig r;
+  test::TempFolder elsewhere;
+  elsewhere.Put("precious", "keep me\n");
+  std::filesystem::create_symlink(elsewhere / "precious", r.folder / PendingName(kSaveFileName));
+  r.h.state = MallGame();
+  r.h.state.SaveName = "";
+  OpenSave(r);
+  Down(r, 2);
+  r.Keys().Press(keys::kEnter).Line("Taco time, baby");
+  r.Run();
+  EXPECT_EQ(elsewhere.Get("precious"), "keep me\n");
+  EXPECT_EQ(r.folder.Get(kSaveFileName), kGoldenFile);
+  EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(r.folder / PendingName(kSaveFileName))));
+  EXPECT_TRUE(r.h.Messages().empty());
+}
+
+TEST(SaveScreen, AStaleNewFileFromAKilledSaveIsReplaced) {
+  LauncherRig r;
+  r.folder.Put(PendingName(kSaveFileName), std::string(100000, '\0'));
+  std::filesystem::permissions(r.folder / PendingName(kSaveFileName), std::filesystem::perms::owner_read);
+  r.h.state = MallGame();
+  r.h.state.SaveName = "";
+  OpenSave(r);
+  Down(r, 2);
+  r.Keys().Press(keys::kEnter).Line("Taco time, baby");
+  r.Run();
+  EXPECT_EQ(r.folder.Get(kSaveFileName), kGoldenFile);
+  EXPECT_FALSE(r.folder.Has(PendingName(kSaveFileName)));
+  EXPECT_TRUE(r.h.Messages().empty());
+}
+
+TEST(SaveScreen, ASaveFileThatIsALinkIsWrittenThrough) {
+  LauncherRig r;
+  test::TempFolder elsewhere;
+  std::filesystem::create_directory(elsewhere / "saves");
+  elsewhere.Put("saves/mine.sgf", FileWith({"", "old"}, MallGame()));
+  std::filesystem::create_symlink("../" + elsewhere.Path().filename().string() + "/saves/mine.sgf",
+                                  r.folder / kSaveFileName);
+  r.h.state = MallGame();
+  r.h.state.SaveName = "";
+  OpenSave(r);
+  Down(r, 2);
+  r.Keys().Press(keys::kEnter).Line("through");
+  r.Run();
+  EXPECT_TRUE(std::filesystem::is_symlink(r.folder / kSaveFileName));
+  const SaveFile f = ParseSaveFile(elsewhere.Get("saves/mine.sgf"));
+  EXPECT_EQ(f.names[1], "old");
+  EXPECT_EQ(f.names[2], "through");
+  EXPECT_FALSE(elsewhere.Has("saves/mine.sgf.new"));
+  EXPECT_TRUE(r.h.Messages().empty());
+}
+
 TEST(SaveScreen, UnreadableFileIsLeftAlone) {
   LauncherRig r;
   std::filesystem::create_directory(r.folder / kSaveFileName);
