@@ -1,5 +1,5 @@
 # The whole set-up: `make play` to play, `make test` to run every test.
-.PHONY: deps game play test clean
+.PHONY: deps game play test fuzz-readers clean
 
 RELEASE_DIR := build/release
 TEST_DIR := build/test
@@ -33,6 +33,13 @@ test:
 	@cmake --build $(TEST_DIR) -j $(JOBS)
 	@cd $(TEST_DIR) && ASAN_OPTIONS=detect_leaks=1:abort_on_error=0 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
 		ctest --output-on-failure -j $(JOBS) --timeout 300
+
+# Not part of `make test`: fuzzes the save and F-key file readers with
+# libFuzzer for FUZZ_SECONDS (default 60) each and prints how many inputs
+# were tried.
+fuzz-readers:
+	$(ensure_deps)
+	@sh tools/fuzz_readers.sh
 
 clean:
 	rm -rf build game
