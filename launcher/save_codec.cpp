@@ -34,7 +34,7 @@ constexpr Range kArea{0, 6};           // the area digit
 constexpr Range kRoomLength{0, 255};
 constexpr Range kScoreLength{1, 16};
 constexpr Range kScore{-1000, 1000};   // 300 is the best game
-constexpr Range kAny{5, 5};            // the filler, never read
+constexpr Range kFiller{kFillerValue, kFillerValue};
 
 struct RecordLine {
   Item item;
@@ -53,7 +53,7 @@ constexpr std::array<RecordLine, kRecordLines> kLayout = {{
     F(&GameState::Asparagus, C), F(&GameState::Umbrella, S), F(&GameState::TestMode, SC), F(&GameState::ItemCount, O, kCount),
     F(&GameState::Crowbar, C), F(&GameState::DirtyHand, S), F(&GameState::AtariCartridge, SC), F(&GameState::Seat, O),
     F(&GameState::Staff, C), F(&GameState::Gerbil, S), F(&GameState::CreamSoda, SC), {Item::RoomLength, O, kRoomLength},
-    {Item::Room, Shape::WholeLine, kAny},
+    {Item::Room, Shape::WholeLine, Range{}},  // text: its length is checked
     F(&GameState::Parrot, C), F(&GameState::PicturesShredded, S), F(&GameState::WaterfallVisited, SC), F(&GameState::Banner, O),
     F(&GameState::HotDogCashier, C), F(&GameState::TwoGuysGone, S), F(&GameState::UltraGerbil, SC), F(&GameState::SwearCount, O, kSwears),
     F(&GameState::BridgeKit, C), F(&GameState::TwentyDollarBill, S), F(&GameState::CrashCountdown, SC, kCountdown), {Item::AreaNumber, O, kArea},
@@ -62,7 +62,7 @@ constexpr std::array<RecordLine, kRecordLines> kLayout = {{
     F(&GameState::SodaGuyGone, C), F(&GameState::FallTurns, S, kTurns), {Item::ScoreLength, SC, kScoreLength}, F(&GameState::MattressMade, O),
     {Item::Score, Shape::ScoreLine, kScore},
     F(&GameState::NunMoved, C), F(&GameState::KeypadDoor, S), F(&GameState::Salmon, SC), F(&GameState::GiraffeState, O),
-    F(&GameState::GiraffeRecognised, C), F(&GameState::Key, S), F(&GameState::Cushion, SC), {Item::Filler, O, kAny},
+    F(&GameState::GiraffeRecognised, C), F(&GameState::Key, S), F(&GameState::Cushion, SC), {Item::Filler, O, kFiller},
 }};
 
 // A number as one item of a file line: the number form and a blank after it.
