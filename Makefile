@@ -1,5 +1,5 @@
 # The whole set-up: `make play` to play, `make test` to run every test.
-.PHONY: deps game play test test-sanitized test-release clean
+.PHONY: deps game play test test-sanitized test-release fuzz-readers clean
 
 RELEASE_DIR := build/release
 TEST_DIR := build/test
@@ -46,6 +46,13 @@ test-release:
 	@cmake -S . -B $(RELEASE_TEST_DIR) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DGFHIKE_WERROR=$(WERROR) >/dev/null
 	@cmake --build $(RELEASE_TEST_DIR) -j $(JOBS)
 	@cd $(RELEASE_TEST_DIR) && ctest --output-on-failure -j $(JOBS) --timeout 300
+
+# Not part of `make test`: fuzzes the save and F-key file readers with
+# libFuzzer for FUZZ_SECONDS (default 60) each and prints how many inputs
+# were tried.
+fuzz-readers:
+	$(ensure_deps)
+	@sh tools/fuzz_readers.sh
 
 clean:
 	rm -rf build game
