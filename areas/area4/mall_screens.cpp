@@ -17,7 +17,7 @@ Description ShopBox() {
       "beta VCR sits beside an 8-track player wheezing out a seventies pop",
       "duo, and a real Atari 2600 is hooked up to a tiny TV.  An urn holds",
       "the ashes of a text-adventure author.  Howie, the owner, sits at a",
-      "crank cash register reading `How To Beat The Cube.'  The exit is south.",
+      "crank cash register reading `How To Beat The Cube.'  Exit: south.",
   }};
 }
 
