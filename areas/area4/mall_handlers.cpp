@@ -5,7 +5,8 @@
 namespace gf::area4 {
 
 std::vector<Handler> MallProgram::MallHandlers() {
-  const Action droppings = Say({"There are animal droppings all over this mall.", "There must be ferrets around here somewhere..."});
+  const Action droppings =
+      Say({"There are animal droppings all over this mall.", "There must be ferrets around here somewhere..."});
   return {
       {"look mess", droppings},
       {"look ferret mess", droppings},
@@ -41,7 +42,8 @@ std::vector<Handler> MallProgram::ElevatorHandlers() {
 }
 
 void MallProgram::RideUp() {
-  Reply({"The doors snap closed!", "The elevator shoots upward!", "Your stomach decides to stay behind in the basement.",
+  Reply({"The doors snap closed!", "The elevator shoots upward!",
+         "Your stomach decides to stay behind in the basement.",
          "The elevator stops suddenly.  You slam into the ceiling.", "Then you land on your butt.", "The doors open."});
   s.CurrentRoom = "elevator";
   HandOverTo("gfar3.dat");
@@ -79,7 +81,8 @@ std::vector<Handler> MallProgram::StoneHandlers() {
   const Condition stuck = FieldIs(s.Spatula, 0);
   return {
       {"look spatula|something", stuck, Say("It's the legendary Spatula in the Stone!")},
-      {"look stone", stuck, Say({"There's a spatula sticking out of it!", "This must be the legendary Spatula in the Stone!"})},
+      {"look stone", stuck,
+       Say({"There's a spatula sticking out of it!", "This must be the legendary Spatula in the Stone!"})},
       {"look stone", Say("It's just a big dumb rock now.  The magic left with the spatula.")},
       {"move spatula", TakenAs("get")},
       {"move stone", Say("You push and grunt and strain.  The stone doesn't even notice.")},

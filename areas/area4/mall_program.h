@@ -16,10 +16,11 @@ class MallProgram : public GridArea {
   void EventsAfterChatter() override;  // the monsters, anywhere but the shop
 
  private:
-  // Each place's own rows come before the mall's; no row of the mall's
-  // shares its words with a place's, so the answers are those of one list
-  // in the order looking, talking, giving, the places' work, attacking,
-  // taking, the stairs and the guard's block.
+  // Each place's own rows come before the mall's. The one place row that
+  // shares its words with a mall row, the elevator's "go", comes before
+  // the stairs in any order, so the answers are those of one list in the
+  // order looking, talking, giving, the places' work, attacking, taking,
+  // the stairs and the guard's block.
   std::vector<CellRoom> CellRooms();          // mall_screens.cpp: boxes, traps, changing cells
   std::vector<Handler> MallHandlers();        // mall_handlers.cpp: anywhere in the mall
   std::vector<Handler> ElevatorHandlers();

@@ -12,8 +12,8 @@ const char* const kHowie = "howie|man|cashier|worker";
 
 std::vector<Handler> MallProgram::ShopHandlers() {
   const Condition carried = FieldIs(s.AtariCartridge, 1);
-  const Action showCartridge =
-      Say({"`Oh, great!  Just put it in the Atari and check it out.'", "`Plane Crash, eh?  never heard of that game...'"});
+  const Action showCartridge = Say(
+      {"`Oh, great!  Just put it in the Atari and check it out.'", "`Plane Crash, eh?  never heard of that game...'"});
   // The console takes the cartridge only when the player says where it goes.
   const Condition intoTheAtari = [this] {
     for (int k = 3; k <= WordCount(); ++k)
@@ -37,7 +37,8 @@ std::vector<Handler> MallProgram::ShopHandlers() {
       {"look philco|vcr|beta", Say("A Philco beta-format VCR.  The height of technology, once.")},
       {"look 8-track", eightTrack},
       {"look 8 track", eightTrack},
-      {"look cremated|remains|text|programmer", Say("The ashes of a famous adventure author.  He finally ran out of verbs.")},
+      {"look cremated|remains|text|programmer",
+       Say("The ashes of a famous adventure author.  He finally ran out of verbs.")},
       {"look book", notTheBook},
       {"look how to", notTheBook},
       {"look rubik*", notTheBook},
