@@ -29,7 +29,7 @@ std::vector<Room> Area3::MallRooms() {
                   {"look water", Say("The waterfall is still right where you left it.  Amazing!!!")},
                   {"go bait|emporium|fred*", TakenAs("s")},
                   {"go yuppie*", TakenAs("n")},
-                  {"n", Say("Closed.  Everybody's gone to see some teen pop idol sing.  Blech!!!")},
+                  {"n", Say("Closed.  The staff all went to some teen pop idol's concert.  Blech!!!")},
               },
           .exits = {{"s", "fred's"}, {"w", "waterfall"}, {"e", "mall2"}},
           .fallback = Say("Don't do THAT!!!"),

@@ -66,7 +66,7 @@ std::vector<Room> Area3::PetShopRooms() {
                    Say({"Hey!  Don't touch that, you pervert!!!", "Keep your grubby little hands to yourself, okay?"})},
                   {talk, guysHere,
                    [this] {
-                     Reply({"`Whoa!  Check it out!  It's the text adventure man!' says the skinny one.",
+                     Reply({"`Whoa!  Check it out!  The text adventure man!' says the skinny guy.",
                             "`Yo, text adventure man!  Which way to the comic book store?'",
                             "The larger one looks up from his pencil and shakes his head.",
                             "`What?  No comic store?  No pretzel place?  No dog show?'",
@@ -106,7 +106,7 @@ std::vector<Room> Area3::PetShopRooms() {
                   {"look liza*", Say("The lizards are cool...but did you SEE that gerbil?!?")},
                   {"look fluffy", Say("(sniff sniff...)")},
                   {talk,
-                   Say({"`Ah, I see you've noticed our Bohemian Ultra-Gerbil,' says the cashier.",
+                   Say({"`Ah, you've noticed our Bohemian Ultra-Gerbil,' says the cashier.",
                         "`Trained to build bridges and kill disgruntled postal workers!'",
                         "`And a steal at only three thousand dollars.'",
                         "`I'm going to turn my back over here and count things.'",
