@@ -7,7 +7,7 @@ namespace gf {
 Description Area3::HotDogScreen() const {
   if (s.HotDogCashier < 2) {
     std::vector<std::string> lines = {"     You are at Hot Dog on a Stick.  The cashier is crying his eyes",
-                                      "out.  The food court's centre is north."};
+                                      "out.  The food court's center is north."};
     if (s.HotDogCashier == 1) {
       lines[1] += "  There is a 20-dollar bill";
       lines.push_back("lying here.");
@@ -18,7 +18,7 @@ Description Area3::HotDogScreen() const {
   return {"Hot Dog on a Stick", 11,
           {std::string("     You are at Hot Dog on a Stick.") +
                (billHere ? "  There is a 20-dollar bill here." : "  There's nobody here."),
-           "", "     The centre of the food court is to the north."}};
+           "", "     The center of the food court is to the north."}};
 }
 
 std::vector<Room> Area3::HotDogRooms() {
