@@ -210,5 +210,17 @@ TEST_F(DialogTest, SmashingTheSeatAsTheThirdWordGassesToo) {
   EXPECT_EQ(Read(), kLauncherName);
 }
 
+// Play scripts keep the parrot quiet (or make him talk) with whole-number
+// draws: one in twenty for a remark, then one in ten for which.
+TEST_F(DialogTest, TheParrotsChatterFollowsScriptedDraws) {
+  h.state.Parrot = 1;
+  e.rng.ScriptDraws({0, 2, 7});
+  h.keys.Press(" ");
+  EXPECT_FALSE(e.ParrotChatter());
+  EXPECT_TRUE(e.ParrotChatter());
+  EXPECT_EQ(e.rng.ScriptLeft(), 0u);
+  EXPECT_EQ(h.Messages(), Lines{"`I'm Spiffy the parrot!  I'm Spiffy the parrot!  You suck!' says Spiffy."});
+}
+
 }  // namespace
 }  // namespace gf
