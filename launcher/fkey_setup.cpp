@@ -68,11 +68,7 @@ std::optional<std::string> ReadCommand(Machine& m, int key) {
 bool AskAutoEnter(Machine& m) {
   DrawFramedWindow(m, 18, 10, 62, 14, 3, "", TitleColumn::Launcher);
   m.PrintAt(12, 20, "Add automatic ENTER to this F-key (Y/N)?");
-  for (;;) {
-    const Key k = m.WaitKey();
-    if (k == "y" || k == "Y") return true;
-    if (k == "n" || k == "N") return false;
-  }
+  return AskYesNo(m);
 }
 
 // The keys changed here go into the file as it stands now, so a key another

@@ -33,11 +33,7 @@ std::optional<SaveFile> ReadSaveFile(LauncherContext& c) {
 bool ConfirmOverwrite(Machine& m) {
   DrawFramedWindow(m, 20, 10, 60, 14, 1, "", TitleColumn::Launcher);
   m.PrintAt(12, 25, "Save Game - Are you sure? (Y/N)");
-  for (;;) {
-    const Key k = m.WaitKey();
-    if (k == "y" || k == "Y") return true;
-    if (k == "n" || k == "N") return false;
-  }
+  return AskYesNo(m);
 }
 
 std::string ReadSlotName(Machine& m, int slot, bool inUse) {
