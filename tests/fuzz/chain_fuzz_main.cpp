@@ -4,7 +4,7 @@
 //              [--max-keys N] [--timeout SECONDS] [--in-process]
 //
 // Run r uses seed N + r, so `--seed <a run's seed> --runs 1 --in-process`
-// replays a finding. Each run plays in a child process of its own, so a
+// replays a finding (in-process, an exception is left uncaught for the debugger). Each run plays in a child process of its own, so a
 // crash, a sanitizer report or a hang is told apart from the others and
 // the tally goes on; the exit status is 1 when anything was found.
 #include <signal.h>
@@ -132,7 +132,14 @@ RunResult PlayInChild(const RunPlan& plan, const fs::path& folder, const Setting
   if (child == 0) {
     ::close(out[0]);
     ::alarm(s.timeoutSeconds);  // a hang the key count cannot see (pure computing) ends here
-    const std::string text = Encode(gf::fuzz::PlayRun(plan, folder, s.options));
+    RunResult r;
+    try {
+      r = gf::fuzz::PlayRun(plan, folder, s.options);
+    } catch (const std::exception& e) {  // the finding, told with its message
+      r.ended = "exception";
+      r.failures.push_back(std::string("an exception left the game: ") + e.what());
+    }
+    const std::string text = Encode(r);
     for (std::size_t done = 0; done < text.size();) {
       const ssize_t n = ::write(out[1], text.data() + done, text.size() - done);
       if (n <= 0) break;
