@@ -256,6 +256,7 @@ Key AnyKey(Dice& d) {
 }
 
 std::string CommandLine(Dice& d) {
+  if (!kHarvestedCommands.empty() && d.Chance(0.3)) return std::string(d.Pick(kHarvestedCommands));
   std::string line;
   const int words = d.Weighted({0, 4, 4, 2, 1, 1});
   for (int i = 0; i < words; ++i) {

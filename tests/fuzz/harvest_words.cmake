@@ -1,7 +1,8 @@
 # Writes the fuzz driver's vocabulary: every word of the handler patterns,
 # first-word tables and word lists in engine/ and areas/ (the lower-case
 # string literals that read like patterns: words, "|", "*", "-"), and the
-# room keys of each area. Run with -DSOURCE_ROOT=... -DOUTPUT=...
+# room keys of each area, and the commands the play files type on their
+# paths through the game. Run with -DSOURCE_ROOT=... -DOUTPUT=...
 file(GLOB_RECURSE sources "${SOURCE_ROOT}/engine/*.cpp" "${SOURCE_ROOT}/engine/*.h"
      "${SOURCE_ROOT}/areas/*.cpp" "${SOURCE_ROOT}/areas/*.h")
 list(SORT sources)
@@ -29,6 +30,20 @@ foreach(source IN LISTS sources)
     endforeach()
   endif()
 endforeach()
+file(GLOB_RECURSE plays "${SOURCE_ROOT}/tests/areas/*.play")
+list(SORT plays)
+set(commands "")
+foreach(play IN LISTS plays)
+  file(STRINGS "${play}" typed REGEX "^> ")
+  foreach(line IN LISTS typed)
+    string(REGEX REPLACE "^> " "" line "${line}")
+    string(REPLACE "\\" "\\\\" line "${line}")
+    string(REPLACE "\"" "\\\"" line "${line}")
+    list(APPEND commands "${line}")
+  endforeach()
+endforeach()
+list(REMOVE_DUPLICATES commands)
+
 list(REMOVE_DUPLICATES words)
 list(SORT words)
 list(REMOVE_DUPLICATES rooms)
@@ -39,6 +54,12 @@ list(LENGTH words nwords)
 string(APPEND out "inline constexpr std::array<std::string_view, ${nwords}> kHarvestedWords = {\n")
 foreach(word IN LISTS words)
   string(APPEND out "    \"${word}\",\n")
+endforeach()
+string(APPEND out "};\n\n")
+list(LENGTH commands ncommands)
+string(APPEND out "inline constexpr std::array<std::string_view, ${ncommands}> kHarvestedCommands = {\n")
+foreach(command IN LISTS commands)
+  string(APPEND out "    \"${command}\",\n")
 endforeach()
 string(APPEND out "};\n\n")
 string(APPEND out "struct HarvestedRoom {\n  int area;\n  std::string_view key;\n};\n")
