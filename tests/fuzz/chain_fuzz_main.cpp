@@ -12,6 +12,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
@@ -40,7 +41,7 @@ struct Settings {
   double minutes = 0;
   bool inProcess = false;
   unsigned timeoutSeconds = 300;
-  int maxFindings = 20;
+  int shownPerKind = 3;  // findings of one kind printed in full
   FuzzOptions options;
 };
 
@@ -188,8 +189,16 @@ int main(int argc, char** argv) {
   std::size_t keysScripted = 0, keysTyped = 0, filesPlanted = 0, filesDamaged = 0, filesWritten = 0, slots = 0,
               programs = 0;
   std::map<std::string, long> ends;
-  std::vector<std::string> findings;
-  for (; (s.runs < 0 || runs < s.runs) && timeLeft() && static_cast<int>(findings.size()) < s.maxFindings; ++runs) {
+  // Findings by kind (their text without its numbers), so one fault that
+  // keeps turning up neither floods the output nor ends the run.
+  struct Kind {
+    long count = 0;
+    std::uint32_t firstSeed = 0;
+    std::string example;
+  };
+  std::map<std::string, Kind> kinds;
+  long findings = 0;
+  for (; (s.runs < 0 || runs < s.runs) && timeLeft(); ++runs) {
     const std::uint32_t seed = s.seed + static_cast<std::uint32_t>(runs);
     const RunPlan plan = gf::fuzz::MakePlan(seed, s.options);
     const RunResult r = s.inProcess ? gf::fuzz::PlayRun(plan, folder, s.options) : PlayInChild(plan, folder, s);
@@ -202,9 +211,19 @@ int main(int argc, char** argv) {
     slots += static_cast<std::size_t>(r.slotsRestored);
     ++ends[r.ended];
     for (const std::string& f : r.failures) {
-      findings.push_back("seed " + std::to_string(seed) + " (" + gf::fuzz::Describe(plan) + "): " + f);
-      std::printf("FOUND %s\n", findings.back().c_str());
-      std::fflush(stdout);
+      ++findings;
+      std::string kind;
+      for (char c : f)
+        if (!std::isdigit(static_cast<unsigned char>(c))) kind.push_back(c);
+      Kind& k = kinds[kind];
+      if (k.count++ == 0) {
+        k.firstSeed = seed;
+        k.example = f;
+      }
+      if (k.count <= s.shownPerKind) {
+        std::printf("FOUND seed %u (%s): %s\n", seed, gf::fuzz::Describe(plan).c_str(), f.c_str());
+        std::fflush(stdout);
+      }
     }
   }
   fs::remove_all(base, ec);
@@ -216,7 +235,9 @@ int main(int argc, char** argv) {
               filesPlanted, filesDamaged, filesWritten, slots);
   std::printf("chain_fuzz: runs ended by");
   for (const auto& [why, n] : ends) std::printf(" %s %ld,", why.c_str(), n);
-  std::printf(" %zu findings\n", findings.size());
-  if (!findings.empty()) std::printf("chain_fuzz: replay one with --seed <its seed> --runs 1 --in-process\n");
-  return findings.empty() ? 0 : 1;
+  std::printf(" %ld findings of %zu kinds\n", findings, kinds.size());
+  for (const auto& [kind, k] : kinds)
+    std::printf("chain_fuzz: %ld x, first at seed %u: %s\n", k.count, k.firstSeed, k.example.c_str());
+  if (findings > 0) std::printf("chain_fuzz: replay one with --seed <its seed> --runs 1 --in-process\n");
+  return findings == 0 ? 0 : 1;
 }
