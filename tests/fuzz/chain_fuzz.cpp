@@ -96,7 +96,8 @@ GameState PlausibleState(Dice& d, int area) {
   } else {
     s.CrashCountdown = static_cast<float>(d.Between(0, 12));
   }
-  // A grid area reads its position; most fall inside the usual maze size.
+  // A grid area reads its position: most of these are cells of the cave maze,
+  // the rest a damaged position it must cope with.
   s.GridX = static_cast<float>(d.Between(0, 9));
   s.GridY = static_cast<float>(d.Between(0, 9));
   return s;
