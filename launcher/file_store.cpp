@@ -58,6 +58,7 @@ void SyncFolder(const std::filesystem::path& folder) {
 bool FileStore::Write(const std::string& name, const std::string& bytes) const {
   const std::filesystem::path target = PathOf(name);
   const std::filesystem::path pending = PathOf(PendingName(name));
+  if (std::error_code ec; createFolder_) std::filesystem::create_directories(folder_, ec);
   int fd = ::open(pending.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
   if (fd < 0) return false;
   bool ok = WriteAll(fd, bytes) && ::fsync(fd) == 0;
@@ -70,6 +71,24 @@ bool FileStore::Write(const std::string& name, const std::string& bytes) const {
   }
   SyncFolder(folder_);
   return true;
+}
+
+bool IsGameFolder(const std::filesystem::path& folder) {
+  for (const char* name : {"gfhike2.sgf", "fkeys.gf2", "gfhike2.doc"}) {
+    std::error_code ec;
+    if (std::filesystem::is_regular_file(folder / name, ec)) return true;
+  }
+  return false;
+}
+
+WritableFolder ChooseWritableFolder(const char* gfhikeDir, const char* xdgDataHome, const char* home,
+                                    const std::filesystem::path& current) {
+  if (gfhikeDir && *gfhikeDir) return {gfhikeDir, true};
+  if (IsGameFolder(current)) return {current, false};
+  // A relative XDG_DATA_HOME is to be ignored, as the XDG rules say.
+  if (xdgDataHome && *xdgDataHome == '/') return {std::filesystem::path(xdgDataHome) / "gfhike2", true};
+  if (home && *home) return {std::filesystem::path(home) / ".local" / "share" / "gfhike2", true};
+  return {current, false};
 }
 
 }  // namespace gf

@@ -207,6 +207,7 @@ std::string Machine::ReadLine(std::string_view prompt, int maxLength, Recall rec
   front_.SetCursorVisible(false);
   if (recallMode == Recall::Commands && !line.empty() && (history_.empty() || history_.back() != line))
     history_.push_back(line);
+  front_.LineEntered(line);
   // Leave the cursor after the line, as BASIC's LINE INPUT did.
   screen_.Locate(row, startCol + static_cast<int>(line.size()));
   return line;

@@ -49,6 +49,11 @@ class TextScreen {
   std::uint64_t Writes() const { return writes_; }
   // Bumped on every change, so a front end can skip presenting an unchanged screen.
   std::uint64_t Version() const { return version_; }
+  // The write count when the cell was last printed on (it moves with the
+  // cell when the screen scrolls): the plain front end tells text printed
+  // since its last look from text that was already there, even when the
+  // same text is printed again.
+  std::uint32_t WrittenAt(int row, int col) const { return stamps_[row - 1][col - 1]; }
 
  private:
   void Put(std::uint8_t ch);
@@ -57,6 +62,7 @@ class TextScreen {
   void DrawKeyLine();
 
   std::array<std::array<Cell, kScreenCols>, kScreenRows> cells_{};
+  std::array<std::array<std::uint32_t, kScreenCols>, kScreenRows> stamps_{};
   int row_ = 1;
   int col_ = 1;  // 81 means "wrap before the next character"
   int fg_ = 7;

@@ -15,7 +15,7 @@
 
 namespace gf {
 
-struct ScriptEnded {};
+struct ScriptEnded : InputEnded {};
 
 class HeadlessFrontEnd : public FrontEnd {
  public:
