@@ -46,7 +46,7 @@ std::optional<Key> KeyFromName(const std::string& name) {
 
 // Each wait's lines as a paragraph of their own.
 void PlainRecord::Tell() {
-  const std::vector<std::string> lines = reader_.NewLines(screen_);
+  const std::vector<std::string> lines = reader_.NewLines(screen_, !inLine_);
   if (lines.empty()) return;
   if (std::exchange(told_, true)) sink_("");
   for (const std::string& line : lines) sink_(line);

@@ -59,6 +59,18 @@ std::vector<int> LeftSideEnds(const TextScreen& s, int top, int left) {
   return ends;
 }
 
+// A menu item's text: right of the mark, up to the window's edge or the
+// first frame or shading in the way.
+std::string ItemText(const TextScreen& s, int row, int markColumn, int right) {
+  std::string text;
+  for (int c = markColumn + 1; c <= right; ++c) {
+    const std::uint8_t ch = s.At(row, c).ch;
+    if (Decoration(ch)) break;
+    text.push_back(Blank(ch) ? ' ' : static_cast<char>(ch));
+  }
+  return Trim(text);
+}
+
 using Owners = std::array<std::array<int, kScreenCols + 1>, kScreenRows + 1>;
 
 // Each cell's window: the latest drawn that holds it, or -1.
@@ -124,11 +136,16 @@ std::optional<Menu> FindMenu(const TextScreen& s) {
         if (row < firstRow || row > lastRow || owners[row][c] != owner) return false;
         const std::uint8_t at = s.At(row, c).ch;
         if (!Blank(at) && at != kMark) return false;
-        return !Trim(s.TextAt(row, c + 1, menu.right - c)).empty();
+        return !ItemText(s, row, c, menu.right).empty();
       };
       if (!isItem(r)) continue;
       while (isItem(menu.top - 1)) --menu.top;
       while (isItem(menu.bottom + 1)) ++menu.bottom;
+      // A window drawn since its mark last moved (a "Quit Game?" box over
+      // it) leaves the menu on the screen but not in use: a menu's mark is
+      // the last thing drawn before the choosing starts.
+      const std::uint32_t marked = s.WrittenAt(r, c);
+      if (std::any_of(windows.begin(), windows.end(), [&](const Window& w) { return w.drawnAt > marked; })) continue;
       return menu;
     }
   }
@@ -160,13 +177,15 @@ std::string ToUtf8(const std::string& cp437) {
   return out;
 }
 
-std::vector<std::string> ScreenReader::NewLines(const TextScreen& s) {
+std::vector<std::string> ScreenReader::NewLines(const TextScreen& s, bool readMenus) {
   const std::vector<Window> windows = FindWindows(s);
   const Owners owners = OwnersOf(windows);
-  const std::optional<Menu> menu = FindMenu(s);
+  const std::optional<Menu> found = readMenus ? FindMenu(s) : std::nullopt;
+  const bool hasMenu = found.has_value();
+  const Menu menu = found.value_or(Menu{});
   auto isNew = [&](int r, int c) { return s.WrittenAt(r, c) > since_; };
   auto inMenu = [&](int r, int c) {
-    return menu && r >= menu->top && r <= menu->bottom && c >= menu->markColumn && c <= menu->right;
+    return hasMenu && r >= menu.top && r <= menu.bottom && c >= menu.markColumn && c <= menu.right;
   };
 
   std::vector<Piece> pieces;
@@ -200,16 +219,16 @@ std::vector<std::string> ScreenReader::NewLines(const TextScreen& s) {
       pieces.push_back({owner, r, col, trimmed});
     }
   }
-  if (menu) {
+  if (hasMenu) {
     bool fresh = false;
-    for (int r = menu->top; r <= menu->bottom; ++r)
-      for (int c = menu->markColumn; c <= menu->right; ++c) fresh = fresh || isNew(r, c);
+    for (int r = menu.top; r <= menu.bottom; ++r)
+      for (int c = menu.markColumn; c <= menu.right; ++c) fresh = fresh || isNew(r, c);
     if (fresh) {
-      const int owner = owners[menu->top][menu->markColumn];
-      for (int r = menu->top; r <= menu->bottom; ++r)
-        pieces.push_back({owner, r, menu->markColumn,
-                          MenuItemLine(r - menu->top + 1, r == menu->selectedRow,
-                                       Trim(s.TextAt(r, menu->markColumn + 1, menu->right - menu->markColumn)))});
+      const int owner = owners[menu.top][menu.markColumn];
+      for (int r = menu.top; r <= menu.bottom; ++r)
+        pieces.push_back({owner, r, menu.markColumn,
+                          MenuItemLine(r - menu.top + 1, r == menu.selectedRow,
+                                       ItemText(s, r, menu.markColumn, menu.right))});
     }
   }
   since_ = static_cast<std::uint32_t>(s.Writes());

@@ -44,8 +44,9 @@ std::string MenuItemLine(int number, bool selected, const std::string& text);
 class ScreenReader {
  public:
   // The lines of text printed since the last call (or since the start),
-  // in UTF-8.
-  std::vector<std::string> NewLines(const TextScreen& screen);
+  // in UTF-8. `readMenus` false (while a line is typed): a menu on the
+  // screen is not in use, so its rows read as any others.
+  std::vector<std::string> NewLines(const TextScreen& screen, bool readMenus = true);
   // Takes everything on `screen` as read (a typed line's echo, say).
   void MarkRead(const TextScreen& screen) { since_ = static_cast<std::uint32_t>(screen.Writes()); }
 
