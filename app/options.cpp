@@ -50,9 +50,11 @@ std::string HelpText() {
          "  --transcript FILE  append what is seen and typed to FILE\n"
          "  --help, --version  this text; the version\n"
          "\n"
-         "Settings: GFHIKE_SEED=N fixed random numbers, GFHIKE_WIPE=0 no screen wipe,\n"
-         "GFHIKE_PALETTE=0 the terminal's own colours, GFHIKE_DISPLAY=plain, GFHIKE_TRANSCRIPT=FILE,\n"
-         "GFHIKE_DIR=FOLDER for the saves (else a game folder here, else $XDG_DATA_HOME/gfhike2).\n";
+         "Settings: GFHIKE_SEED=N fixes the dice, GFHIKE_WIPE=0 draws without the wipe,\n"
+         "GFHIKE_PALETTE=0 keeps the terminal's colours, GFHIKE_DISPLAY=plain is --plain,\n"
+         "GFHIKE_TRANSCRIPT=FILE is --transcript FILE. Saves go to GFHIKE_DIR, else to\n"
+         "this folder when it holds the game's files, else to $XDG_DATA_HOME/gfhike2\n"
+         "(~/.local/share/gfhike2).\n";
 }
 
 std::string VersionText() { return std::string("gfhike2 (Goofhike II) ") + GFHIKE_VERSION + "\n"; }

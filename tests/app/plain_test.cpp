@@ -124,6 +124,7 @@ TEST_F(PlainRun, HelpVersionAndAWrongCommandLine) {
   for (const char* named : {"--plain", "--transcript FILE", "GFHIKE_SEED", "GFHIKE_DIR", "XDG_DATA_HOME"})
     EXPECT_NE(help.out.find(named), std::string::npos) << named;
   EXPECT_LE(help.OutLines().size(), 12u);
+  for (const std::string& line : help.OutLines()) EXPECT_LE(line.size(), 80u) << line;
 
   const GameRun version = Play(here / "input", {"--version"});
   EXPECT_EQ(version.status, 0);
