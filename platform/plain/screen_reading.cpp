@@ -20,6 +20,8 @@ constexpr std::uint8_t kMark = 175;
 // Frames (every box-drawing character) and shading are decoration, never text.
 bool Decoration(std::uint8_t ch) { return (ch >= 176 && ch <= 223) || ch == kMark; }
 bool Blank(std::uint8_t ch) { return ch == ' ' || ch == 0 || ch == 255; }
+// A window's shadow: blanks on dark grey, which no window has for its own.
+bool Shadow(const Cell& cell) { return Blank(cell.ch) && cell.bg == 8; }
 
 std::string Trim(const std::string& s) {
   const auto first = s.find_first_not_of(' ');
@@ -193,23 +195,31 @@ std::vector<std::string> ScreenReader::NewLines(const TextScreen& s, bool readMe
     int c = 1;
     while (c <= kScreenCols) {
       const int owner = owners[r][c];
-      if (Decoration(s.At(r, c).ch) || inMenu(r, c)) {
+      if (Decoration(s.At(r, c).ch) || Shadow(s.At(r, c)) || inMenu(r, c)) {
         ++c;
         continue;
       }
       const int start = c;
       std::string text;
       bool fresh = false;
-      for (; c <= kScreenCols && owners[r][c] == owner && !Decoration(s.At(r, c).ch) && !inMenu(r, c); ++c) {
+      for (; c <= kScreenCols && owners[r][c] == owner && !Decoration(s.At(r, c).ch) && !Shadow(s.At(r, c)) &&
+             !inMenu(r, c);
+           ++c) {
         const std::uint8_t ch = s.At(r, c).ch;
         text.push_back(Blank(ch) ? ' ' : static_cast<char>(ch));
         fresh = fresh || (!Blank(ch) && isNew(r, c));
       }
       const std::string trimmed = Trim(text);
       if (!fresh || trimmed.empty()) continue;
-      // What is left of a line that a later window covers is no line to read.
-      auto covered = [&](int col) { return col >= 1 && col <= kScreenCols && owners[r][col] > owner; };
-      if (covered(start - 1) || covered(c)) continue;
+      // What is left of a line that goes on under a later window or its
+      // shadow is no line to read: the end of one that starts under it, the
+      // start of one that runs into it. A line that ends at least two
+      // blanks before it (a sentence's own gap is two) is taken as whole.
+      auto covered = [&](int col) {
+        return col >= 1 && col <= kScreenCols && (owners[r][col] > owner || Shadow(s.At(r, col)));
+      };
+      const bool endsBefore = text.size() >= 2 && text.ends_with("  ");
+      if (covered(start - 1) || (covered(c) && !endsBefore)) continue;
       const int col = start + static_cast<int>(text.find_first_not_of(' '));
       if (owner < 0) {
         std::string& told = looseText_[{r, col}];

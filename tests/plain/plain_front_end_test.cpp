@@ -109,6 +109,14 @@ TEST(PlainFrontEnd, PrintsTheNewTextAtEachWaitAndWhatIsLeftAtTheEnd) {
   EXPECT_EQ(g.Output(), (std::vector<std::string>{"First box", "", "Buh-bye."}));
 }
 
+TEST(PlainFrontEnd, ATypedLinesEchoIsNotToldAgain) {
+  PlainGame g("hello\nx\n");
+  EXPECT_EQ(g.m->ReadLine(">"), "hello");
+  g.m->PrintAt(5, 1, "Hello yourself.");
+  g.m->WaitKey();
+  EXPECT_EQ(g.Output(), (std::vector<std::string>{">", "", "Hello yourself."}));
+}
+
 TEST(PlainFrontEnd, ATimedWaitWithNothingTypedTimesOut) {
   PlainGame g("", /*closeInput=*/false);
   EXPECT_EQ(g.m->WaitKeyFor(0.01), std::nullopt);

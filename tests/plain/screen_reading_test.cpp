@@ -49,6 +49,16 @@ TEST_F(ScreenReadingTest, ABoxOverARoomReadsAloneWithoutTheRoomsCutLines) {
   EXPECT_EQ(Read(), Lines{"Got it!"});
 }
 
+TEST_F(ScreenReadingTest, ARoomDrawnWithABoxAtOnceKeepsOnlyItsWholeLines) {
+  // An event's box over a room just drawn: the room's lines that run on
+  // under the box or its shadow are cut off, the ones that end before it whole.
+  DrawRoom("Freefall", {"row ten of the room, under the box", "row eleven", "row twelve, under the box too",
+                        "row thirteen", "row fourteen", "row fifteen, where the shadow falls on it", "row sixteen"});
+  DrawBox("A gerbil falls out of it.");
+  EXPECT_EQ(Read(), (Lines{"[Freefall]", "", "row eleven", "", "row thirteen", "row fourteen", "", "row sixteen", "",
+                           "A gerbil falls out of it."}));
+}
+
 TEST_F(ScreenReadingTest, TextDrawnAgainIsReadAgainButUnchangedLooseTextIsNot) {
   DrawTitleBackdrop(m, nullptr);
   DrawRoom("Mattress", {"Paths lead off."});
@@ -66,14 +76,19 @@ TEST_F(ScreenReadingTest, TextDrawnAgainIsReadAgainButUnchangedLooseTextIsNot) {
 
 TEST_F(ScreenReadingTest, AMenuIsNumberedWithTheSelectedItemMarkedUntilAWindowComesOverIt) {
   DrawFramedWindow(m, 20, 7, 60, 18, 7, "Goofhike II", TitleColumn::Launcher);
-  m.PrintAt(10, 31, "Start New Game");
-  m.PrintAt(11, 31, "Quit");
-  m.PrintAt(11, 29, std::string(1, cp437::kMenuMark));
+  const std::vector<std::string> items = {"Return to Game", "Save Game", "Start New Game", "Restore Previous Game",
+                                          "Set Up F-Keys", "View Instructions", "Quit"};
+  for (std::size_t i = 0; i < items.size(); ++i) m.PrintAt(10 + static_cast<int>(i), 31, items[i]);
+  m.PrintAt(10, 29, std::string(1, cp437::kMenuMark));
+  Read();
+  m.PrintAt(10, 29, " ");  // the mark moves down to Quit
+  m.PrintAt(16, 29, std::string(1, cp437::kMenuMark));
   const std::optional<Menu> menu = FindMenu(m.Screen());
   ASSERT_TRUE(menu);
-  EXPECT_EQ(menu->Count(), 2);
-  EXPECT_EQ(menu->Selected(), 2);
-  EXPECT_EQ(Read(), (Lines{"[Goofhike II]", "", "  1. Start New Game", "* 2. Quit"}));
+  EXPECT_EQ(menu->Count(), 7);
+  EXPECT_EQ(menu->Selected(), 7);
+  EXPECT_EQ(Read(), (Lines{"  1. Return to Game", "  2. Save Game", "  3. Start New Game", "  4. Restore Previous Game",
+                           "  5. Set Up F-Keys", "  6. View Instructions", "* 7. Quit"}));
 
   DrawFramedWindow(m, 20, 10, 60, 14, 1, "Quit Game", TitleColumn::Launcher);
   m.PrintAt(12, 22, "Are you sure you want to quit? (Y/N)");
