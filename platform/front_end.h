@@ -39,9 +39,10 @@ class FrontEnd {
   // ends that keep a record of what was typed.
   virtual void LineEntered(const std::string& /*line*/) {}
 
-  // Whether the graphics screens can be shown (the arcade asks before a
-  // graphics game; a text-only front end says no).
-  virtual bool ShowsPixels() const { return true; }
+  // Whether the graphics screens can be shown: the arcade asks before a
+  // graphics game, and a front end that does not say it can, cannot (the
+  // plain one never will).
+  virtual bool ShowsPixels() const { return false; }
 
   // Graphics screens and the speaker come here later, for the arcade.
 };

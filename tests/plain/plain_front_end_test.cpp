@@ -139,6 +139,7 @@ TEST(Transcript, KeepsTheScreensAndTheCommandsAsTypedOverAnyFrontEnd) {
   std::FILE* file = std::tmpfile();
   {
     auto recorder = MakeTranscriptFrontEnd(keys, file);
+    EXPECT_TRUE(recorder->ShowsPixels());  // the answer of the front end it records
     Machine machine(*recorder, MachineOptions{false, 1});
     machine.SetFunctionKey(2, "inventory\r");
     const ProgramRegistry registry = GameRegistry();
