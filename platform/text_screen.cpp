@@ -58,6 +58,7 @@ void TextScreen::Cls() {
   row_ = 1;
   col_ = 1;
   ++version_;
+  ++clears_;
   DrawKeyLine();
 }
 

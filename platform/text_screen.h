@@ -54,6 +54,9 @@ class TextScreen {
   // since its last look from text that was already there, even when the
   // same text is printed again.
   std::uint32_t WrittenAt(int row, int col) const { return stamps_[row - 1][col - 1]; }
+  // Counts Cls calls: a cleared screen is a new page, even for text that
+  // comes back where it was.
+  std::uint64_t Clears() const { return clears_; }
 
  private:
   void Put(std::uint8_t ch);
@@ -71,6 +74,7 @@ class TextScreen {
   std::array<std::string, 10> keyTexts_{};
   std::uint64_t writes_ = 0;
   std::uint64_t version_ = 0;
+  std::uint64_t clears_ = 0;
 };
 
 }  // namespace gf

@@ -180,6 +180,8 @@ std::string ToUtf8(const std::string& cp437) {
 }
 
 std::vector<std::string> ScreenReader::NewLines(const TextScreen& s, bool readMenus) {
+  if (s.Clears() != clears_) looseText_.clear();
+  clears_ = s.Clears();
   const std::vector<Window> windows = FindWindows(s);
   const Owners owners = OwnersOf(windows);
   const std::optional<Menu> found = readMenus ? FindMenu(s) : std::nullopt;

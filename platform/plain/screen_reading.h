@@ -40,7 +40,8 @@ std::string MenuItemLine(int number, bool selected, const std::string& text);
 // Turns screens into the lines that newly appeared on them. Text printed
 // since the last look counts as new even when it is the same again (a room
 // drawn anew after a command); text outside any window (the banner, the
-// score) is told only when it changed, since every drawing pass repaints it.
+// score) is told only when it changed, since every drawing pass repaints it,
+// or when the screen was cleared in between (a new page).
 class ScreenReader {
  public:
   // The lines of text printed since the last call (or since the start),
@@ -52,6 +53,7 @@ class ScreenReader {
 
  private:
   std::uint32_t since_ = 0;
+  std::uint64_t clears_ = 0;
   std::map<std::pair<int, int>, std::string> looseText_;  // (row, column) -> text last told there
 };
 

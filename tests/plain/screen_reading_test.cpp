@@ -74,6 +74,15 @@ TEST_F(ScreenReadingTest, TextDrawnAgainIsReadAgainButUnchangedLooseTextIsNot) {
   EXPECT_EQ(Read(), Lines{"Score: 7"});
 }
 
+TEST_F(ScreenReadingTest, AClearedScreenIsANewPageEvenForTheSameText) {
+  for (const char* page : {"page one", "page two"}) {
+    m.Cls();
+    m.PrintAt(1, 1, page);
+    m.PrintAt(24, 1, "-- More --");
+    EXPECT_EQ(Read(), (Lines{page, "-- More --"}));
+  }
+}
+
 TEST_F(ScreenReadingTest, AMenuIsNumberedWithTheSelectedItemMarkedUntilAWindowComesOverIt) {
   DrawFramedWindow(m, 20, 7, 60, 18, 7, "Goofhike II", TitleColumn::Launcher);
   const std::vector<std::string> items = {"Return to Game", "Save Game", "Start New Game", "Restore Previous Game",
