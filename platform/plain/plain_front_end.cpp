@@ -98,7 +98,7 @@ std::optional<Key> PlainFrontEnd::NextKey(std::optional<double> timeoutSeconds) 
     throw InputEnded{};
   }
   if (streams_.transcript) streams_.transcript("> " + *line);
-  Translate(*line);
+  Translate(plain::FromUtf8(*line));
   if (queue_.empty()) return std::nullopt;
   return Hand();
 }

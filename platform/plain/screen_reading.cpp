@@ -179,6 +179,33 @@ std::string ToUtf8(const std::string& cp437) {
   return out;
 }
 
+std::string FromUtf8(const std::string& utf8) {
+  std::string out;
+  for (std::size_t i = 0; i < utf8.size();) {
+    const auto lead = static_cast<unsigned char>(utf8[i]);
+    const int length = lead < 0x80 ? 1 : (lead >> 5) == 6 ? 2 : (lead >> 4) == 14 ? 3 : (lead >> 3) == 30 ? 4 : 0;
+    if (length == 0 || i + length > utf8.size()) {
+      ++i;
+      continue;
+    }
+    char32_t u = length == 1 ? lead : lead & (0x7F >> length);
+    bool whole = true;
+    for (int k = 1; k < length; ++k) {
+      const auto next = static_cast<unsigned char>(utf8[i + k]);
+      whole = whole && (next >> 6) == 2;
+      u = (u << 6) | (next & 0x3F);
+    }
+    i += whole ? length : 1;
+    if (!whole) continue;
+    if (u < 0x80) {
+      out.push_back(static_cast<char>(u));
+    } else if (const std::optional<std::uint8_t> b = UnicodeToCp437(u)) {
+      out.push_back(static_cast<char>(*b));
+    }
+  }
+  return out;
+}
+
 std::vector<std::string> ScreenReader::NewLines(const TextScreen& s, bool readMenus) {
   if (s.Clears() != clears_) looseText_.clear();
   clears_ = s.Clears();

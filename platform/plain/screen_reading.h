@@ -57,7 +57,9 @@ class ScreenReader {
   std::map<std::pair<int, int>, std::string> looseText_;  // (row, column) -> text last told there
 };
 
-// Code-page-437 text as UTF-8.
+// Code-page-437 text as UTF-8, and back (what has no code-page-437 byte,
+// and broken UTF-8, is left out).
 std::string ToUtf8(const std::string& cp437);
+std::string FromUtf8(const std::string& utf8);
 
 }  // namespace gf::plain

@@ -87,6 +87,11 @@ TEST(PlainFrontEnd, ALineBegunAtAKeyWaitGoesOnIntoTheLineEditor) {
   EXPECT_EQ(g.m->ReadLine(">"), "look");
 }
 
+TEST(PlainFrontEnd, TypedUtf8BecomesTheGamesCharacters) {
+  PlainGame g("se\u00f1or \u2603\xff!\n");  // an n with tilde; a snowman and a broken byte have none
+  EXPECT_EQ(g.m->ReadLine(">"), "se\xa4or !");
+}
+
 TEST(PlainFrontEnd, AMenuTakesItsItemsNumberAsMovesAndEnter) {
   const struct {
     std::string input;
