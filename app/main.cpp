@@ -1,24 +1,85 @@
 // gfhike2 and its links gfar1.dat ... gfar6.dat: one executable that starts
 // with the program it is named after.
+#include <cerrno>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <ctime>
 #include <exception>
+#include <memory>
 #include <string>
+#include <vector>
 
+#include "app/options.h"
 #include "app/programs.h"
 #include "engine/screen/screen_helpers.h"
+#include "launcher/file_store.h"
 #include "platform/machine.h"
+#include "platform/plain/plain_front_end.h"
+#include "platform/plain/transcript.h"
 #include "platform/terminal/terminal_front_end.h"
 #include "state/game_state.h"
 
-int main(int /*argc*/, char** argv) {
-  const gf::ProgramRegistry registry = gf::GameRegistry();
+namespace {
+const char* Env(const char* name) { return std::getenv(name); }
+
+// Closes the transcript after every front end is done with it.
+struct FileCloser {
+  void operator()(std::FILE* f) const { std::fclose(f); }
+};
+}  // namespace
+
+int main(int argc, char** argv) {
+  const gf::Options options = gf::ParseOptions(std::vector<std::string>(argv + (argc > 0 ? 1 : 0), argv + argc), Env);
+  if (!options.error.empty()) {
+    std::fprintf(stderr, "gfhike2: %s\n", options.error.c_str());
+    return 2;
+  }
+  if (options.help) {
+    std::fputs(gf::HelpText().c_str(), stdout);
+    return 0;
+  }
+  if (options.version) {
+    std::fputs(gf::VersionText().c_str(), stdout);
+    return 0;
+  }
+
+  gf::MachineOptions machineOptions = gf::MachineOptions::FromEnvironment();
+  std::unique_ptr<std::FILE, FileCloser> transcript;
+  if (options.transcript) {
+    // A transcript names its seed, so the game it records can be played again.
+    if (!machineOptions.seed) machineOptions.seed = static_cast<std::uint32_t>(std::time(nullptr));
+    transcript.reset(gf::OpenTranscript(*options.transcript, *machineOptions.seed));
+    if (!transcript) {
+      std::fprintf(stderr, "gfhike2: cannot write the transcript %s: %s\n", options.transcript->c_str(),
+                   std::strerror(errno));
+      return 1;
+    }
+  }
+
+  const gf::ProgramRegistry registry =
+      gf::GameRegistry(gf::ChooseWritableFolder(Env("GFHIKE_DIR"), Env("XDG_DATA_HOME"), Env("HOME")));
   const std::string first = gf::StartingProgram(argv[0] ? argv[0] : "", registry);
   try {
-    auto front = gf::MakeTerminalFrontEnd();
-    gf::Machine machine(*front, gf::MachineOptions::FromEnvironment());
+    std::unique_ptr<gf::FrontEnd> front;
+    std::unique_ptr<gf::FrontEnd> recorder;
+    if (options.display == gf::Display::Plain) {
+      machineOptions.pacing = false;  // nothing to watch being drawn
+      gf::PlainStreams streams;
+      if (std::FILE* file = transcript.get()) streams.transcript = [file](const std::string& line) { gf::WriteTranscriptLine(file, line); };
+      front = gf::MakePlainFrontEnd(std::move(streams));
+    } else {
+      front = gf::MakeTerminalFrontEnd();
+      if (transcript) recorder = gf::MakeTranscriptFrontEnd(*front, transcript.get());
+    }
+    gf::Machine machine(recorder ? *recorder : *front, machineOptions);
     gf::GameState state;  // a fresh block: every number 0, every string empty
     gf::Runner runner(machine, registry, gf::ShowNotice);
-    runner.Run(first, state);
+    try {
+      runner.Run(first, state);
+    } catch (const gf::InputEnded&) {
+      // The keyboard is gone (end of input): the game ends as if quit.
+    }
   } catch (const std::exception& e) {
     std::fprintf(stderr, "gfhike2: %s\n", e.what());
     return 1;

@@ -236,6 +236,7 @@ std::optional<std::string> Machine::EditLine(std::string_view prompt, const Line
   if (ended) return std::nullopt;
   if (field.recall == Recall::Commands && !line.empty() && (history_.empty() || history_.back() != line))
     history_.push_back(line);
+  front_.LineEntered(line);
   // Leave the cursor after the line, as BASIC's LINE INPUT did.
   screen_.Locate(row, startCol + static_cast<int>(std::min(line.size() - std::min(offset, line.size()), width)));
   return line;

@@ -15,7 +15,7 @@
 
 namespace gf {
 
-struct ScriptEnded {};
+struct ScriptEnded : InputEnded {};
 
 class HeadlessFrontEnd : public FrontEnd {
  public:
@@ -48,6 +48,8 @@ class HeadlessFrontEnd : public FrontEnd {
   std::optional<Key> NextKey(std::optional<double> timeoutSeconds) override;
   void Sleep(double seconds) override { now_ += seconds; }
   double Now() override { return now_; }
+  // The pixel buffer lives in the core, where a test reads it.
+  bool ShowsPixels() const override { return true; }
 
   double VirtualTime() const { return now_; }
   int Presents() const { return presents_; }

@@ -1,0 +1,25 @@
+#pragma once
+// The command line and the settings it can stand for.
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace gf {
+
+enum class Display { Terminal, Plain };
+
+struct Options {
+  Display display = Display::Terminal;
+  std::optional<std::string> transcript;  // --transcript FILE or GFHIKE_TRANSCRIPT
+  bool help = false;
+  bool version = false;
+  std::string error;  // one line for the player when the command line is wrong
+};
+
+// `args` without the program name; `env` looks a variable up (nullptr when unset).
+Options ParseOptions(const std::vector<std::string>& args, const char* (*env)(const char*));
+
+std::string HelpText();
+std::string VersionText();
+
+}  // namespace gf
