@@ -356,10 +356,10 @@ std::optional<Key> TerminalFrontEnd::NextKey(std::optional<double> timeoutSecond
         // A wait for ever that came back empty: block on the keyboard itself
         // until it has something (or has gone) instead of asking again at once.
         pollfd p{STDIN_FILENO, POLLIN, 0};
-        if (poll(&p, 1, -1) > 0 && (p.revents & (POLLHUP | POLLERR | POLLNVAL))) std::raise(SIGHUP);
+        if (poll(&p, 1, -1) > 0 && (p.revents & (POLLHUP | POLLERR | POLLNVAL))) throw InputEnded{};
         continue;
       }
-      if (Clock::now() < deadline && InputGone()) std::raise(SIGHUP);
+      if (Clock::now() < deadline && InputGone()) throw InputEnded{};
       return std::nullopt;
     }
     const bool isCode = got == KEY_CODE_YES;
