@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <string>
 #include <vector>
 
@@ -17,6 +19,8 @@ struct ChoiceCase {
   Display want;
   bool fallBack;
 };
+// Tests are listed by the case's name, not its bytes.
+void PrintTo(const ChoiceCase& c, std::ostream* os) { *os << c.name; }
 
 class DisplayChoiceTest : public ::testing::TestWithParam<ChoiceCase> {};
 

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <string>
 
 namespace gf {
@@ -12,6 +14,8 @@ struct FontCase {
   const Font& (*font)();
   int height;
 };
+// Tests are listed by the case's name, not its bytes.
+void PrintTo(const FontCase& c, std::ostream* os) { *os << c.name; }
 
 class FontTest : public ::testing::TestWithParam<FontCase> {};
 

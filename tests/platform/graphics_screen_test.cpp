@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -27,6 +29,8 @@ struct DrawCase {
   void (*draw)(GraphicsScreen&);
   const char* golden;  // the 6 x 5 top-left corner afterwards
 };
+// Tests are listed by the case's name, not its bytes.
+void PrintTo(const DrawCase& c, std::ostream* os) { *os << c.name; }
 
 class GraphicsDrawTest : public ::testing::TestWithParam<DrawCase> {};
 
@@ -152,6 +156,8 @@ struct TextCase {
   const char* name;
   ScreenMode mode;
 };
+// Tests are listed by the case's name, not its bytes.
+void PrintTo(const TextCase& c, std::ostream* os) { *os << c.name; }
 
 class GraphicsTextTest : public ::testing::TestWithParam<TextCase> {};
 

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <string>
 #include <vector>
 
@@ -19,6 +21,8 @@ struct MusicCase {
   std::vector<std::string> strings;  // played one after another on one player
   std::vector<Tone> tones;           // of the last string
 };
+// Tests are listed by the case's name, not its bytes.
+void PrintTo(const MusicCase& c, std::ostream* os) { *os << c.name; }
 
 class MusicTest : public ::testing::TestWithParam<MusicCase> {};
 
@@ -61,6 +65,8 @@ struct BadCase {
   const char* name;
   const char* text;
 };
+// Tests are listed by the case's name, not its bytes.
+void PrintTo(const BadCase& c, std::ostream* os) { *os << c.name; }
 
 class BadMusicTest : public ::testing::TestWithParam<BadCase> {};
 

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <string>
 
 namespace gf::term {
@@ -73,6 +75,8 @@ struct SizeCase {
   int termCols, termRows;
   int cols, rows, left, top, scale;
 };
+// Tests are listed by the case's name, not its bytes.
+void PrintTo(const SizeCase& c, std::ostream* os) { *os << c.name; }
 
 class HalfBlocksSizeTest : public ::testing::TestWithParam<SizeCase> {};
 

@@ -2,6 +2,8 @@
 // and SDL's key events as the game's keys.
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <string>
 
 #include "platform/window/raster.h"
@@ -15,6 +17,8 @@ struct RectCase {
   int w, h;
   Rect want;
 };
+// Tests are listed by the case's name, not its bytes.
+void PrintTo(const RectCase& c, std::ostream* os) { *os << c.name; }
 
 class PictureRectTest : public ::testing::TestWithParam<RectCase> {};
 
@@ -86,6 +90,8 @@ struct KeyCase {
   SDL_Keysym key;
   std::optional<Key> want;
 };
+// Tests are listed by the case's name, not its bytes.
+void PrintTo(const KeyCase& c, std::ostream* os) { *os << c.name; }
 
 class SdlKeyTest : public ::testing::TestWithParam<KeyCase> {};
 
