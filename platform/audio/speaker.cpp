@@ -4,6 +4,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <fcntl.h>
+#include <unistd.h>
 #include <cstdint>
 #include <vector>
 
@@ -14,7 +17,30 @@ constexpr int kRate = 44100;
 constexpr std::int16_t kLoudness = 4000;  // a speaker, not a siren
 }  // namespace
 
-Speaker::Speaker() {
+bool Speaker::Available() {
+  if (!tried_) Open();
+  return device_ != 0;
+}
+
+// The sound libraries may complain on the standard error while they look
+// for a device (ALSA does when there is no sound card); that would scribble
+// over the terminal's screen, so it goes nowhere while the device opens.
+void Speaker::Open() {
+  tried_ = true;
+  std::fflush(stderr);
+  const int savedErr = dup(STDERR_FILENO);
+  const int devNull = open("/dev/null", O_WRONLY);
+  if (savedErr >= 0 && devNull >= 0) dup2(devNull, STDERR_FILENO);
+  OpenDevice();
+  std::fflush(stderr);
+  if (savedErr >= 0) {
+    dup2(savedErr, STDERR_FILENO);
+    close(savedErr);
+  }
+  if (devNull >= 0) close(devNull);
+}
+
+void Speaker::OpenDevice() {
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return;
   SDL_AudioSpec want{}, have{};
@@ -42,7 +68,7 @@ Speaker::~Speaker() {
   SDL_QuitSubSystem(SDL_INIT_AUDIO);}
 
 void Speaker::Tone(double hertz, double seconds) {
-  if (device_ == 0 || !(seconds > 0)) return;
+  if (!Available() || !(seconds > 0)) return;
   const auto n = static_cast<std::size_t>(std::llround(seconds * rate_));
   std::vector<std::int16_t> samples(n, 0);
   if (hertz > 0) {
@@ -68,20 +94,17 @@ class SpeakerFrontEnd final : public FrontEnd {
   void SetCursorVisible(bool visible) override { inner_->SetCursorVisible(visible); }
   Capabilities Abilities() const override {
     Capabilities c = inner_->Abilities();
-    c.sound = c.sound || speaker_.Available();
+    c.sound = speaker_.Available();
     return c;
   }
   void PresentGraphics(const GraphicsScreen& screen) override { inner_->PresentGraphics(screen); }
-  void Tone(double hertz, double seconds) override {
-    if (speaker_.Available()) speaker_.Tone(hertz, seconds);
-    else inner_->Tone(hertz, seconds);
-  }
+  void Tone(double hertz, double seconds) override { speaker_.Tone(hertz, seconds); }
 
  private:
   // The speaker goes first and the display after it, so the last tones
   // sound out while the screen is still there.
   std::unique_ptr<FrontEnd> inner_;
-  Speaker speaker_;
+  mutable Speaker speaker_;  // opened when first asked about
 };
 
 }  // namespace

@@ -101,5 +101,30 @@ TEST(SpeakerDiskTest, WithoutAnAudioDeviceItIsSilentNotAnError) {
   EXPECT_NEAR(keys.VirtualTime() - 12 * 3600.0, 1.0, 1e-9);
 }
 
+// Looking for a sound card that is not there makes ALSA complain on the
+// standard error, which in the terminal would land on the game's screen.
+TEST(SpeakerDiskTest, LookingForADeviceWritesNothingOnTheStandardError) {
+  setenv("SDL_AUDIODRIVER", "alsa", 1);
+  char path[] = "/tmp/gfhike_stderr_XXXXXX";
+  const int fd = mkstemp(path);
+  ASSERT_GE(fd, 0);
+  std::fflush(stderr);
+  const int saved = dup(STDERR_FILENO);
+  dup2(fd, STDERR_FILENO);
+  {
+    Speaker speaker;
+    (void)speaker.Available();
+    speaker.Tone(440, 0.01);
+  }
+  std::fflush(stderr);
+  dup2(saved, STDERR_FILENO);
+  close(saved);
+  std::ifstream in(path);
+  const std::string said((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  close(fd);
+  std::remove(path);
+  EXPECT_EQ(said, "");
+}
+
 }  // namespace
 }  // namespace gf
