@@ -56,7 +56,8 @@ class SdlWindow final : public WindowFrontEnd {
 
 SdlWindow::SdlWindow(WindowOptions options) {
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
-  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");  // Ctrl-C stays the terminal's business
+  // SDL turns Ctrl-C and SIGTERM into a quit event, so they end the game in
+  // order like closing the window (the terminal front end has its own).
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) throw WindowUnavailable(std::string("no window: ") + SDL_GetError());
   int scale = options.scale;
   if (scale <= 0) {

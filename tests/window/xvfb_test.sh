@@ -2,7 +2,8 @@
 # The game in a real window under Xvfb: it starts with --window, shows the
 # title menu in the VGA palette cell for cell as the window's raster draws
 # it, takes a key sent with xdotool (Down moves the menu's mark), and ends
-# in order, with status 0, when the window is asked to close.
+# in order, with status 0, when the window is asked to close or the process
+# gets SIGTERM.
 #
 #   xvfb_test.sh GFHIKE2 X_CLOSE SCREEN_EXPECT
 #
@@ -79,4 +80,17 @@ status=$?
 GAME_PID=
 [ "$status" -eq 0 ] || fail "the game ended with status $status"
 [ -s "$WORK/game.log" ] && fail "the game wrote messages"
+
+echo "== SIGTERM ends it in order too"
+(cd "$WORK/game" && ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" SDL_AUDIODRIVER=dummy GFHIKE_WIPE=0 \
+  exec "$GAME" --window </dev/null >"$WORK/game.log" 2>&1) &
+GAME_PID=$!
+retry 100 find_window || fail "no window the second time"
+retry 50 shows "$WORK/menu.rgb" || fail "the menu is not as drawn the second time: $(cat "$WORK/check.log")"
+kill -TERM "$GAME_PID"
+retry 100 gone || fail "the game is still running after SIGTERM"
+wait "$GAME_PID"
+status=$?
+GAME_PID=
+[ "$status" -eq 0 ] || fail "after SIGTERM the game ended with status $status"
 echo "passed"
