@@ -6,15 +6,21 @@
 //   l  the 320 x 200 screen with "GAME OVER!" at row 12, column 15
 //   b  ten seconds of stars scrolling up every frame at 30 frames a second
 //   q  the end
+// With --window it shows the same in a window, to compare the two.
 #include <cstdio>
+#include <cstring>
 #include <exception>
+#include <memory>
 
 #include "platform/machine.h"
 #include "platform/terminal/terminal_front_end.h"
+#include "platform/window/window_front_end.h"
 
-int main() {
+int main(int argc, char** argv) {
   try {
-    auto front = gf::MakeTerminalFrontEnd();
+    std::unique_ptr<gf::FrontEnd> front;
+    if (argc > 1 && std::strcmp(argv[1], "--window") == 0) front = gf::MakeWindowFrontEnd();
+    else front = gf::MakeTerminalFrontEnd();
     gf::Machine m(*front, gf::MachineOptions::FromEnvironment());
     gf::Random random = m.NewRandom();
     m.SetScreen(gf::ScreenMode::Graphics640x350);
