@@ -1,12 +1,11 @@
 #include "platform/audio/speaker.h"
 
+#include "platform/quiet_stderr.h"
+
 #include <SDL.h>
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
-#include <fcntl.h>
-#include <unistd.h>
 #include <cstdint>
 #include <vector>
 
@@ -22,22 +21,10 @@ bool Speaker::Available() {
   return device_ != 0;
 }
 
-// The sound libraries may complain on the standard error while they look
-// for a device (ALSA does when there is no sound card); that would scribble
-// over the terminal's screen, so it goes nowhere while the device opens.
 void Speaker::Open() {
   tried_ = true;
-  std::fflush(stderr);
-  const int savedErr = dup(STDERR_FILENO);
-  const int devNull = open("/dev/null", O_WRONLY);
-  if (savedErr >= 0 && devNull >= 0) dup2(devNull, STDERR_FILENO);
+  QuietStandardError quiet;
   OpenDevice();
-  std::fflush(stderr);
-  if (savedErr >= 0) {
-    dup2(savedErr, STDERR_FILENO);
-    close(savedErr);
-  }
-  if (devNull >= 0) close(devNull);
 }
 
 void Speaker::OpenDevice() {

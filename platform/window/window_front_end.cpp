@@ -5,10 +5,12 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <cstdlib>
 #include <ctime>
 #include <deque>
 #include <string>
 
+#include "platform/quiet_stderr.h"
 #include "platform/window/sdl_keys.h"
 
 namespace gf {
@@ -58,7 +60,20 @@ SdlWindow::SdlWindow(WindowOptions options) {
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
   // SDL turns Ctrl-C and SIGTERM into a quit event, so they end the game in
   // order like closing the window (the terminal front end has its own).
-  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) throw WindowUnavailable(std::string("no window: ") + SDL_GetError());
+  {
+    QuietStandardError quiet;
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) throw WindowUnavailable(std::string("no window: ") + SDL_GetError());
+  }
+  // With no display SDL settles for a window nobody sees, or for the
+  // machine's own console (over ssh, someone else's screen); those are for
+  // whoever asks for them by name (SDL_VIDEODRIVER, as the tests do).
+  const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+  const char* asked = std::getenv("SDL_VIDEODRIVER");
+  const bool unseen = driver == "offscreen" || driver == "dummy" || driver == "evdev" || driver == "KMSDRM";
+  if (unseen && !(asked && *asked)) {
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    throw WindowUnavailable("no window: there is no display to open it on");
+  }
   int scale = options.scale;
   if (scale <= 0) {
     SDL_DisplayMode desktop{};

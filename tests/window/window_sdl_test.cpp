@@ -4,7 +4,12 @@
 
 #include <SDL.h>
 
+#include <unistd.h>
+
+#include <cstdio>
 #include <cstdlib>
+#include <fstream>
+#include <iterator>
 #include <string>
 
 #include "app/programs.h"
@@ -150,6 +155,35 @@ TEST(WindowUnavailableTest, NoDisplayIsSaidInOneLine) {
     EXPECT_EQ(what.find('\n'), std::string::npos);
     EXPECT_EQ(what.rfind("no window", 0), 0u) << what;
   }
+}
+
+// Without a display SDL would settle for an offscreen window: the game
+// would run on with nobody seeing it, instead of going to the terminal.
+TEST(WindowUnavailableTest, NoDisplayAtAllIsNoWindowAndSaysNothingElse) {
+  unsetenv("SDL_VIDEODRIVER");
+  unsetenv("DISPLAY");
+  unsetenv("WAYLAND_DISPLAY");
+  char path[] = "/tmp/gfhike_stderr_XXXXXX";
+  const int fd = mkstemp(path);
+  ASSERT_GE(fd, 0);
+  std::fflush(stderr);
+  const int saved = dup(STDERR_FILENO);
+  dup2(fd, STDERR_FILENO);
+  bool refused = false;
+  try {
+    (void)MakeWindowFrontEnd(WindowOptions{1});
+  } catch (const WindowUnavailable&) {
+    refused = true;
+  }
+  std::fflush(stderr);
+  dup2(saved, STDERR_FILENO);
+  close(saved);
+  std::ifstream in(path);
+  const std::string said((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  close(fd);
+  std::remove(path);
+  EXPECT_TRUE(refused);
+  EXPECT_EQ(said, "");
 }
 
 }  // namespace
