@@ -7,17 +7,22 @@
 #include <ctime>
 #include <exception>
 #include <memory>
+#include <stdexcept>
 #include <string>
+#include <unistd.h>
 #include <vector>
 
+#include "app/display_choice.h"
 #include "app/options.h"
 #include "app/programs.h"
 #include "engine/screen/screen_helpers.h"
 #include "launcher/file_store.h"
+#include "platform/audio/speaker.h"
 #include "platform/machine.h"
 #include "platform/plain/plain_front_end.h"
 #include "platform/plain/transcript.h"
 #include "platform/terminal/terminal_front_end.h"
+#include "platform/window/window_front_end.h"
 #include "state/game_state.h"
 
 namespace {
@@ -27,10 +32,27 @@ const char* Env(const char* name) { return std::getenv(name); }
 struct FileCloser {
   void operator()(std::FILE* f) const { std::fclose(f); }
 };
+
+// The window or the terminal, the speaker added; a window that cannot open
+// says so in one line and gives way to the terminal when there is one.
+std::unique_ptr<gf::FrontEnd> OpenScreen(const gf::DisplayChoice& choice) {
+  std::unique_ptr<gf::FrontEnd> front;
+  if (choice.display == gf::Display::Window) {
+    try {
+      front = gf::MakeWindowFrontEnd();
+    } catch (const gf::WindowUnavailable& e) {
+      if (!choice.fallBackToTerminal) throw;
+      std::fprintf(stderr, "gfhike2: %s; playing in the terminal\n", e.what());
+    }
+  }
+  if (!front) front = gf::MakeTerminalFrontEnd();
+  return gf::WithSpeaker(std::move(front));
+}
 }  // namespace
 
 int main(int argc, char** argv) {
-  const gf::Options options = gf::ParseOptions(std::vector<std::string>(argv + (argc > 0 ? 1 : 0), argv + argc), Env);
+  const std::vector<std::string> args(argv + (argc > 0 ? 1 : 0), argv + argc);
+  const gf::Options options = gf::ParseOptions(args, Env);
   if (!options.error.empty()) {
     std::fprintf(stderr, "gfhike2: %s\n", options.error.c_str());
     return 2;
@@ -42,6 +64,15 @@ int main(int argc, char** argv) {
   if (options.version) {
     std::fputs(gf::VersionText().c_str(), stdout);
     return 0;
+  }
+  const char* x11 = Env("DISPLAY");
+  const char* wayland = Env("WAYLAND_DISPLAY");
+  const gf::DisplayChoice choice =
+      gf::ChooseDisplay(args, Env("GFHIKE_DISPLAY"), isatty(STDIN_FILENO) && isatty(STDOUT_FILENO),
+                        (x11 && *x11) || (wayland && *wayland));
+  if (!choice.error.empty()) {
+    std::fprintf(stderr, "gfhike2: %s\n", choice.error.c_str());
+    return 2;
   }
 
   gf::MachineOptions machineOptions = gf::MachineOptions::FromEnvironment();
@@ -63,13 +94,13 @@ int main(int argc, char** argv) {
   try {
     std::unique_ptr<gf::FrontEnd> front;
     std::unique_ptr<gf::FrontEnd> recorder;
-    if (options.display == gf::Display::Plain) {
+    if (choice.display == gf::Display::Plain) {
       machineOptions.pacing = false;  // nothing to watch being drawn
       gf::PlainStreams streams;
       if (std::FILE* file = transcript.get()) streams.transcript = [file](const std::string& line) { gf::WriteTranscriptLine(file, line); };
       front = gf::MakePlainFrontEnd(std::move(streams));
     } else {
-      front = gf::MakeTerminalFrontEnd();
+      front = OpenScreen(choice);
       if (transcript) recorder = gf::MakeTranscriptFrontEnd(*front, transcript.get());
     }
     gf::Machine machine(recorder ? *recorder : *front, machineOptions);
@@ -78,7 +109,8 @@ int main(int argc, char** argv) {
     try {
       runner.Run(first, state);
     } catch (const gf::InputEnded&) {
-      // The keyboard is gone (end of input): the game ends as if quit.
+      // The keyboard is gone (the window closed, the terminal hung up, the
+      // end of standard input): the display is given back on the way out.
     }
   } catch (const std::exception& e) {
     std::fprintf(stderr, "gfhike2: %s\n", e.what());

@@ -8,7 +8,6 @@ namespace gf {
 
 Options ParseOptions(const std::vector<std::string>& args, const char* (*env)(const char*)) {
   Options o;
-  if (const char* display = env("GFHIKE_DISPLAY"); display && std::string(display) == "plain") o.display = Display::Plain;
   if (const char* file = env("GFHIKE_TRANSCRIPT"); file && *file) o.transcript = file;
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string& a = args[i];
@@ -16,8 +15,8 @@ Options ParseOptions(const std::vector<std::string>& args, const char* (*env)(co
       o.help = true;
     } else if (a == "--version") {
       o.version = true;
-    } else if (a == "--plain") {
-      o.display = Display::Plain;
+    } else if (a == "--plain" || a == "--window" || a == "--terminal") {
+      // the display: ChooseDisplay's business
     } else if (a == "--transcript" || a.starts_with("--transcript=")) {
       std::string file;
       if (a == "--transcript") {
@@ -43,18 +42,17 @@ Options ParseOptions(const std::vector<std::string>& args, const char* (*env)(co
 }
 
 std::string HelpText() {
-  return "Usage: gfhike2 [--plain] [--transcript FILE]\n"
+  return "Usage: gfhike2 [--terminal | --window | --plain] [--transcript FILE]\n"
          "Goofhike II - Beyond Hamletopolis!, a comic text adventure.\n"
-         "\n"
+         "  --terminal, --window  this terminal, or a window of its own (the default\n"
+         "                        is the terminal when started from one)\n"
          "  --plain            plain text: lines out, lines in (screen readers, scripts)\n"
          "  --transcript FILE  append what is seen and typed to FILE\n"
          "  --help, --version  this text; the version\n"
-         "\n"
          "Settings: GFHIKE_SEED=N fixes the dice, GFHIKE_WIPE=0 draws without the wipe,\n"
-         "GFHIKE_PALETTE=0 keeps the terminal's colours, GFHIKE_DISPLAY=plain is --plain,\n"
-         "GFHIKE_TRANSCRIPT=FILE is --transcript FILE. Saves go to GFHIKE_DIR, else to\n"
-         "this folder when it holds the game's files, else to $XDG_DATA_HOME/gfhike2\n"
-         "(~/.local/share/gfhike2).\n";
+         "GFHIKE_PALETTE=0 keeps the terminal's colours, GFHIKE_DISPLAY=window|terminal|\n"
+         "plain, GFHIKE_TRANSCRIPT=FILE. Saves go to GFHIKE_DIR, else to this folder when\n"
+         "it holds the game's files, else to $XDG_DATA_HOME/gfhike2 (~/.local/share).\n";
 }
 
 std::string VersionText() { return std::string("gfhike2 (Goofhike II) ") + GFHIKE_VERSION + "\n"; }

@@ -6,10 +6,9 @@
 
 namespace gf {
 
-enum class Display { Terminal, Plain };
-
+// The display options (--window, --terminal, --plain) are read by
+// ChooseDisplay (display_choice.h); here they are only known.
 struct Options {
-  Display display = Display::Terminal;
   std::optional<std::string> transcript;  // --transcript FILE or GFHIKE_TRANSCRIPT
   bool help = false;
   bool version = false;

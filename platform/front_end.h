@@ -1,18 +1,28 @@
 #pragma once
-// What a front end (terminal, headless, later a window) gives the machine:
-// a way to show the cell buffer, blocking key input, sleeping and a clock.
+// What a front end (terminal, headless, window) gives the machine: a way
+// to show the cell buffer (and, where it can, a graphics screen), blocking
+// key input, sleeping, a clock and, where it can, the speaker.
 // Every wait here blocks; nothing spins.
 #include <optional>
 #include <string>
 
+#include "platform/graphics_screen.h"
 #include "platform/keys.h"
 #include "platform/text_screen.h"
 
 namespace gf {
 
-// Thrown by a front end from a wait for a key when no key can ever come
-// (the end of a script or of standard input): the game ends in order, as
-// main catches it after every program has unwound.
+// What a front end can do beyond the text screen; the game asks instead of
+// guessing (an arcade without pixels says so, one without sound stays quiet).
+struct Capabilities {
+  bool pixels = false;  // shows the graphics screens
+  bool sound = false;   // plays tones
+};
+
+// The keyboard has gone for good (the window was closed, the terminal hung
+// up, standard input or a test script ran out). Thrown from a wait for a
+// key; the runner lets it through and the process ends in order, the
+// display given back.
 struct InputEnded {};
 
 class FrontEnd {
@@ -39,12 +49,17 @@ class FrontEnd {
   // ends that keep a record of what was typed.
   virtual void LineEntered(const std::string& /*line*/) {}
 
-  // Whether the graphics screens can be shown: the arcade asks before a
-  // graphics game, and a front end that does not say it can, cannot (the
-  // plain one never will).
-  virtual bool ShowsPixels() const { return false; }
+  // What it can do: the arcade asks before a graphics game, and a front
+  // end that does not say it can, cannot (the plain one never will).
+  virtual Capabilities Abilities() const { return {}; }
 
-  // Graphics screens and the speaker come here later, for the arcade.
+  // Shows a graphics screen instead of the text screen (only asked of a
+  // front end with pixels); like Present, called when the game waits.
+  virtual void PresentGraphics(const GraphicsScreen& /*screen*/) {}
+
+  // Starts a tone on the speaker and returns at once; the machine keeps the
+  // time by sleeping for its length. 0 Hz is silence.
+  virtual void Tone(double /*hertz*/, double /*seconds*/) {}
 };
 
 }  // namespace gf

@@ -37,7 +37,6 @@ class PlainFrontEnd final : public FrontEnd {
     record_.CursorShown(visible);
   }
   void LineEntered(const std::string& line) override { record_.LineEntered(line); }
-  bool ShowsPixels() const override { return false; }
 
  private:
   void Tell(const std::string& line) {

@@ -34,7 +34,9 @@ class TranscriptFrontEnd final : public FrontEnd {
     record_.LineEntered(line);
     inner_.LineEntered(line);
   }
-  bool ShowsPixels() const override { return inner_.ShowsPixels(); }
+  Capabilities Abilities() const override { return inner_.Abilities(); }
+  void PresentGraphics(const GraphicsScreen& screen) override { inner_.PresentGraphics(screen); }
+  void Tone(double hertz, double seconds) override { inner_.Tone(hertz, seconds); }
 
  private:
   FrontEnd& inner_;

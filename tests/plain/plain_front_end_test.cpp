@@ -125,7 +125,7 @@ TEST(PlainFrontEnd, ATypedLinesEchoIsNotToldAgain) {
 TEST(PlainFrontEnd, ATimedWaitWithNothingTypedTimesOut) {
   PlainGame g("", /*closeInput=*/false);
   EXPECT_EQ(g.m->WaitKeyFor(0.01), std::nullopt);
-  EXPECT_FALSE(g.front->ShowsPixels());  // the arcade's graphics games ask this
+  EXPECT_FALSE(g.front->Abilities().pixels);  // the arcade's graphics games ask this
 }
 
 TEST(PlainKeyNames, NameAndKeyGoBothWays) {
@@ -144,7 +144,7 @@ TEST(Transcript, KeepsTheScreensAndTheCommandsAsTypedOverAnyFrontEnd) {
   std::FILE* file = std::tmpfile();
   {
     auto recorder = MakeTranscriptFrontEnd(keys, file);
-    EXPECT_TRUE(recorder->ShowsPixels());  // the answer of the front end it records
+    EXPECT_TRUE(recorder->Abilities().pixels);  // the answer of the front end it records
     Machine machine(*recorder, MachineOptions{false, 1});
     machine.SetFunctionKey(2, "inventory\r");
     const ProgramRegistry registry = GameRegistry();
