@@ -478,9 +478,9 @@ TerminalFrontEnd::Woke TerminalFrontEnd::WaitForInput(int ms) {
       return Woke::kInput;
     }
     if (n < 0 && (errno == EINTR || errno == EAGAIN)) return Woke::kInput;
-    std::raise(SIGHUP);  // end of input or a read error: the terminal is gone
+    throw InputEnded{};  // end of input or a read error: the terminal is gone
   }
-  if (fds[0].revents & (POLLHUP | POLLERR | POLLNVAL)) std::raise(SIGHUP);
+  if (fds[0].revents & (POLLHUP | POLLERR | POLLNVAL)) throw InputEnded{};
   return Woke::kInput;
 }
 
