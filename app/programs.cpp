@@ -1,5 +1,6 @@
 #include "app/programs.h"
 
+#include "arcade/arcade.h"
 #include "areas/area1/area1.h"
 #include "areas/area2/area2.h"
 #include "areas/area3/area3.h"
@@ -15,6 +16,7 @@ ProgramRegistry GameRegistry() {
   r.Add("gfar2.dat", MakeArea2);
   r.Add("gfar3.dat", MakeArea3);
   r.Add("gfar4.dat", MakeArea4);
+  r.Add(arcade::kArcadeName, MakeArcade);
   return r;
 }
 

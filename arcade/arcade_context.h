@@ -18,9 +18,14 @@ struct ArcadeContext {
   std::vector<std::filesystem::path> dataFolders;  // where mz2.spr is looked for, in order
 };
 
+// Every wait of a game's step lasts this much longer than its count, so the
+// fastest speed (0) still sleeps a little each step and stays playable on
+// the fastest machine instead of spinning.
+inline constexpr double kLoopUnitsEveryStep = 1000;
+
 // Waits `units` of the counting loop through the platform's one delay
 // constant (a larger delay is always slower; nothing spins).
-inline void WaitLoopUnits(ArcadeContext& c, double units) { c.m.Delay(units); }
+inline void WaitLoopUnits(ArcadeContext& c, double units) { c.m.Delay(kLoopUnitsEveryStep + units); }
 
 // A game of the arcade: runs until it is over and returns to the menu.
 using ArcadeGame = void (*)(ArcadeContext&);
