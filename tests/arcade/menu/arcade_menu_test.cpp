@@ -3,6 +3,7 @@
 // block as it came.
 #include <gtest/gtest.h>
 
+#include <random>
 #include <string>
 #include <vector>
 
@@ -428,6 +429,38 @@ TEST(arcadeSpeed, EverySpeedIsAPlayableWait) {
   WaitLoopUnits(c, kFastestSpeed);
   EXPECT_GE(h.keys.VirtualTime() - start, 0.005) << "the fastest step";
   EXPECT_LE(before, 0.25) << "the slowest step";
+}
+
+}  // namespace
+}  // namespace gf::arcade
+
+namespace gf::arcade {
+namespace {
+
+// Whatever speed.gf2 holds, the reader gives a speed the bar can show, or
+// says the file is bad: thousands of number-like and random files.
+TEST(arcadeSpeed, AnyFileGivesASpeedTheBarCanShow) {
+  std::mt19937 dice(16);
+  const std::string alphabet = "0123456789 .,-+eE\r\n\t\x7f";
+  TempFolder folder;
+  FileStore files(folder.Path());
+  for (int i = 0; i < 3000; ++i) {
+    std::string bytes;
+    const int length = static_cast<int>(dice() % 12);
+    for (int k = 0; k < length; ++k)
+      bytes += (dice() % 4 == 0) ? static_cast<char>(dice() % 256) : alphabet[dice() % alphabet.size()];
+    if (const std::optional<int> speed = ParseSpeed(bytes)) {
+      EXPECT_GE(*speed, kFastestSpeed) << testing::PrintToString(bytes);
+      EXPECT_LE(*speed, kSlowestSpeed) << testing::PrintToString(bytes);
+      EXPECT_EQ(*speed % kSpeedStep, 0) << testing::PrintToString(bytes);
+    }
+    if (i % 100 == 0) {
+      folder.Put(kSpeedFileName, bytes);
+      const SpeedRead read = ReadSpeed(files);
+      EXPECT_EQ(read.state == SpeedFileState::Ok, ParseSpeed(bytes).has_value()) << testing::PrintToString(bytes);
+      EXPECT_EQ(read.speed % kSpeedStep, 0);
+    }
+  }
 }
 
 }  // namespace
