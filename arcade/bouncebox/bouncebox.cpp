@@ -73,8 +73,10 @@ void Game::Steer(const Key& k) {
 }
 
 // The frame's wait: every key that comes before the frame is up is read,
-// and the rest of the time is slept away.
+// and the rest of the time is slept away. The picture is shown first, so
+// the time that takes is part of the frame, not added to it.
 void Game::ReadKeys(double until) {
+  c_.m.Present();
   for (;;) {
     const double left = until - c_.m.TimeOfDay();
     if (left <= 0 || left > kFrameSeconds) return;  // up, or the clock passed midnight

@@ -291,6 +291,31 @@ TEST(bouncebox, AFrameLastsAThirtiethOfASecond) {
   EXPECT_NEAR(r.h.keys.VirtualTime() - start, 30 * kFrameSeconds, 1e-6);
 }
 
+// A front end that takes a while to show each picture (a window waiting
+// for the screen's refresh): the frame's time includes it, so the game
+// keeps its pace.
+class SlowToShow : public HeadlessFrontEnd {
+ public:
+  void PresentGraphics(const GraphicsScreen& screen) override {
+    HeadlessFrontEnd::PresentGraphics(screen);
+    Sleep(0.02);
+  }
+};
+
+TEST(bouncebox, AFrameKeepsItsTimeWhenShowingItIsSlow) {
+  SlowToShow front;
+  Machine m(front, MachineOptions{false, 1});
+  m.SetScreen(ScreenMode::Graphics640x350);
+  Random rng;
+  rng.ScriptDraws({280, 0, 0});
+  ArcadeContext c{m, rng, 8000, {}};
+  bouncebox::Game game(c);
+  game.Begin();
+  const double start = front.VirtualTime();
+  for (int f = 0; f < 30; ++f) ASSERT_TRUE(game.Frame());
+  EXPECT_NEAR(front.VirtualTime() - start, 30 * kFrameSeconds, 0.001);
+}
+
 TEST(bouncebox, TheInstructionsWaitForTheKeyThatStarts) {
   test::Headless h;
   Random rng;
