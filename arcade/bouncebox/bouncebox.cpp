@@ -37,8 +37,8 @@ void ShowTheEnd(Machine& m) {
 Game::Game(ArcadeContext& c) : c_(c) {}
 
 void Game::Begin() {
-  // The arcade's generator was seeded from the clock when it started; a
-  // second seeding here would only replay a fixed-seed run differently.
+  // No seeding here: the arcade seeded its generator when it started (from
+  // the clock, or the run's fixed seed, which a second seeding would break).
   c_.m.Cls();
   s_ = State{};
   s_.gap = c_.rng.Between(0, 559);

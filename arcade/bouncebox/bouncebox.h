@@ -40,7 +40,7 @@ struct State {
 class Game {
  public:
   explicit Game(ArcadeContext& c);
-  // Clears the screen and draws the first gap's place.
+  // Clears the screen, sets the start values and picks where the gap starts.
   void Begin();
   // One frame; false when the square touched a wall (or a red bar on the
   // ground).
