@@ -1,5 +1,6 @@
 #include "app/programs.h"
 
+#include "arcade/arcade.h"
 #include "areas/area1/area1.h"
 #include "areas/area2/area2.h"
 #include "areas/area3/area3.h"
@@ -19,6 +20,10 @@ ProgramRegistry GameRegistry(const WritableFolder& folder) {
   r.Add("gfar2.dat", MakeArea2);
   r.Add("gfar3.dat", MakeArea3);
   r.Add("gfar4.dat", MakeArea4);
+  r.Add(arcade::kArcadeName, [folder](Machine& m, GameState& s) {
+    return MakeArcadeWith(
+        m, s, arcade::ArcadeSetup{.folder = folder.path, .createFolder = folder.ours, .dataFolders = {}, .beforeReplace = {}, .games = {}});
+  });
   return r;
 }
 

@@ -20,8 +20,11 @@
 namespace gf {
 
 // The original counted empty loops for its short pauses; one unit of those
-// loops is this many seconds, so the pace is the same on every machine.
-inline constexpr double kSecondsPerLoopUnit = 0.001;
+// loops is this many seconds, so the pace is the same on every machine. Ten
+// microseconds is a turn of such a loop on the PCs it was written for: the
+// arcade's slowest speed (16000) waits 0.16 s a step, a fade of 15000 counts
+// takes 0.15 s.
+inline constexpr double kSecondsPerLoopUnit = 0.00001;
 
 // Drawing pace: the title backdrop (about 2,000 cells) takes about 0.15 s,
 // so its left-to-right wipe can be seen.

@@ -1,0 +1,154 @@
+#include "arcade/arcade.h"
+
+#include <string>
+
+#include "arcade/speed_file.h"
+#include "engine/screen/screen_helpers.h"
+#include "launcher/file_store.h"
+#include "launcher/instructions.h"
+#include "platform/machine.h"
+#include "state/game_state.h"
+
+namespace gf {
+namespace {
+
+using arcade::ArcadeContext;
+using arcade::ArcadeGameEntry;
+
+constexpr int kMarkColumn = 29;
+constexpr int kItemColumn = 31;
+constexpr int kFirstItemRow = 10;
+constexpr int kTypeAheadDropped = 20;
+constexpr int kNoticeRow = 21;
+
+const char* const kItems[] = {"Mopman - The Lost Levels", "Bouncebox", "Meatzapper II Preview", "SET GAME SPEED",
+                              "RETURN TO MALL"};
+constexpr int kSpeedChoice = 4;
+constexpr int kMallChoice = 5;
+
+// The speed bar: one cell of medium shade per step faster than the slowest.
+constexpr int kBarCells = arcade::kSlowestSpeed / arcade::kSpeedStep;
+constexpr int kBarRow = 12;
+constexpr int kBarColumn = 24;
+
+class Arcade : public Program {
+ public:
+  // The state block is not touched: the mall gets it back as it came.
+  Arcade(Machine& m, GameState&, arcade::ArcadeSetup setup)
+      : m_(m),
+        files_(setup.folder, setup.createFolder),
+        rng_(m.NewRandom()),
+        c_{m, rng_, arcade::kMiddleSpeed,
+           setup.dataFolders.empty() ? DefaultDataFolders() : std::move(setup.dataFolders)},
+        games_(setup.games ? std::move(*setup.games)
+                           : std::vector<ArcadeGameEntry>(arcade::ArcadeGames().begin(), arcade::ArcadeGames().end())) {
+    files_.SetBeforeReplace(std::move(setup.beforeReplace));
+  }
+
+  void Run() override {
+    const arcade::SpeedRead read = arcade::ReadSpeed(files_);
+    c_.SpeedDelay = static_cast<float>(read.speed);
+    speedFile_ = read.state;
+    m_.ShowKeyLine(false);
+    for (;;) {
+      const int choice = Menu();
+      if (choice == kMallChoice) ReturnToMall();
+      if (choice == kSpeedChoice) {
+        SpeedScreen();
+        continue;
+      }
+      for (const ArcadeGameEntry& game : games_)
+        if (game.choice == choice) {
+          game.play(c_);
+          break;
+        }
+    }
+  }
+
+ private:
+  int Menu() {
+    m_.SetScreen(ScreenMode::Text);
+    m_.DiscardKeys(kTypeAheadDropped);
+    DrawTitleBackdrop(m_, nullptr);
+    DrawFramedWindow(m_, 20, 7, 60, 18, 7, "Goofcade", TitleColumn::Launcher);
+    m_.Colour(4, 7);
+    m_.PrintAt(8, 26, "The World's Cheapest Arcade!");
+    m_.Colour(1, 7);
+    int row = kFirstItemRow;
+    for (const char* item : kItems) m_.PrintAt(row++, kItemColumn, item);
+    const std::string notice = arcade::SpeedFileNotice(speedFile_);
+    if (!notice.empty()) {
+      // Below the window, where the menu's own lines never go.
+      m_.Colour(15, 4);
+      m_.PrintAt(kNoticeRow, 40 - static_cast<int>(notice.size() + 2) / 2, " " + notice + " ");
+      m_.Colour(1, 7);
+    }
+    m_.Colour(0);
+    m_.PrintAt(16, 22, "SOME GAMES MAY NOT WORK WITH WIN '95!");
+    m_.PrintAt(kFirstItemRow, kMarkColumn, std::string(1, cp437::kMenuMark));
+    const MenuChoice choice = RunMenuSelector(m_, kMarkColumn, kFirstItemRow, row - 1, kFirstItemRow);
+    if (choice.Escaped()) return kMallChoice;
+    return choice.row - 9;
+  }
+
+  void DrawBar(int length) {
+    m_.Colour(15, 0);
+    m_.PrintAt(kBarRow, kBarColumn, std::string(kBarCells, ' '));
+    m_.Colour(4, 0);
+    m_.PrintAt(kBarRow, kBarColumn, std::string(static_cast<std::size_t>(length), cp437::kMediumShade));
+  }
+
+  void SpeedScreen() {
+    int length = kBarCells - static_cast<int>(c_.SpeedDelay) / arcade::kSpeedStep;
+    DrawFramedWindow(m_, 15, 9, 65, 16, 2, "Select Game Speed", TitleColumn::Launcher);
+    m_.Colour(15, 2);
+    m_.PrintAt(11, 22, "Slow" + std::string(28, ' ') + "Fast");
+    m_.PrintAt(13, 26, "Use <- and -> to select speed");
+    m_.PrintAt(14, 20, "Press ENTER to confirm or ESC to cancel.");
+    DrawBar(length);
+    for (;;) {
+      const Key k = m_.WaitKey();
+      if (k == keys::kLeft || k == "4") {
+        if (length > 0) --length;
+        DrawBar(length);
+      } else if (k == keys::kRight || k == "6") {
+        if (length < kBarCells) ++length;
+        DrawBar(length);
+      } else if (k == keys::kEsc) {
+        return;
+      } else if (k == keys::kEnter) {
+        const int speed = (kBarCells - length) * arcade::kSpeedStep;
+        c_.SpeedDelay = static_cast<float>(speed);
+        if (arcade::WriteSpeed(files_, speed) == FileStore::Outcome::Written) {
+          speedFile_ = arcade::SpeedFileState::Ok;
+        } else {
+          ShowMessage(m_, "Could not write speed.gf2: the speed lasts till you leave.");
+        }
+        return;
+      }
+    }
+  }
+
+  [[noreturn]] void ReturnToMall() {
+    m_.Colour(15, 1);
+    m_.ShowKeyLine(true);
+    throw HandOver{arcade::kMallProgram};
+  }
+
+  Machine& m_;
+  FileStore files_;
+  Random rng_;
+  ArcadeContext c_;
+  std::vector<ArcadeGameEntry> games_;
+  arcade::SpeedFileState speedFile_ = arcade::SpeedFileState::Ok;
+};
+
+}  // namespace
+
+std::unique_ptr<Program> MakeArcadeWith(Machine& m, GameState& s, arcade::ArcadeSetup setup) {
+  return std::make_unique<Arcade>(m, s, std::move(setup));
+}
+
+std::unique_ptr<Program> MakeArcade(Machine& m, GameState& s) { return MakeArcadeWith(m, s, arcade::ArcadeSetup{}); }
+
+}  // namespace gf

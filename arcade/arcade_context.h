@@ -1,0 +1,33 @@
+#pragma once
+// What the arcade's games get from the arcade: the machine, the arcade's
+// random source, the game speed and where the shipped files are.
+#include <filesystem>
+#include <vector>
+
+#include "platform/machine.h"
+#include "platform/random.h"
+
+namespace gf::arcade {
+
+struct ArcadeContext {
+  Machine& m;
+  Random& rng;
+  // The delay of the platform game's and the shooter's animation steps, in
+  // units of the original's empty counting loop: 0 fastest, 16000 slowest.
+  float SpeedDelay = 8000;
+  std::vector<std::filesystem::path> dataFolders;  // where mz2.spr is looked for, in order
+};
+
+// Every wait of a game's step lasts this much longer than its count, so the
+// fastest speed (0) still sleeps a little each step and stays playable on
+// the fastest machine instead of spinning.
+inline constexpr double kLoopUnitsEveryStep = 1000;
+
+// Waits `units` of the counting loop through the platform's one delay
+// constant (a larger delay is always slower; nothing spins).
+inline void WaitLoopUnits(ArcadeContext& c, double units) { c.m.Delay(kLoopUnitsEveryStep + units); }
+
+// A game of the arcade: runs until it is over and returns to the menu.
+using ArcadeGame = void (*)(ArcadeContext&);
+
+}  // namespace gf::arcade
