@@ -2,6 +2,7 @@
 
 #include "areas/area1/area1.h"
 #include "areas/area2/area2.h"
+#include "areas/area5/area5.h"
 #include "launcher/launcher.h"
 
 namespace gf {
@@ -11,6 +12,7 @@ ProgramRegistry GameRegistry() {
   r.Add(kLauncherName, MakeLauncher);
   r.Add("gfar1.dat", MakeArea1);
   r.Add("gfar2.dat", MakeArea2);
+  r.Add("gfar5.dat", MakeArea5);
   return r;
 }
 
