@@ -183,6 +183,17 @@ TEST_F(FrameTest, TheParrotCanSpeakTwiceBeforeTheCommandWindow) {
   EXPECT_EQ(area->drawingPasses, 3);
 }
 
+// Play scripts write the parrot's turns as whole-number draws: 2 of 0-19
+// for a remark, then which of the ten.
+TEST_F(FrameTest, TheParrotsDrawsAreWholeNumbersAScriptCanGive) {
+  h.state.Parrot = 1;
+  area->engine().rng.ScriptDraws({5, 2, 1, 0});
+  h.keys.Line("look window").Type("  ");
+  Run();
+  EXPECT_EQ(h.Messages(), (std::vector<std::string>{"The glass is filthy.",
+                                                    "`People who play text adventures are geeks!  SQUAWK!' says Spiffy."}));
+}
+
 TEST_F(FrameTest, TestModeEchoesEveryWordAndItsLength) {
   h.state.TestMode = 1;
   h.keys.Line("look  it").Type("   ").Type(" ");
