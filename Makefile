@@ -1,8 +1,11 @@
 # The whole set-up: `make play` to play, `make test` to run every test.
-.PHONY: deps game play test clean
+.PHONY: deps game play test test-sanitized test-release fuzz-readers clean
 
 RELEASE_DIR := build/release
 TEST_DIR := build/test
+RELEASE_TEST_DIR := build/release-test
+# WERROR=ON (CI) turns every compiler warning into an error.
+WERROR ?= OFF
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 
 # Installs missing packages only when something is missing, so a warm
@@ -27,12 +30,29 @@ game:
 play: game
 	@cd game && ./gfhike2
 
-test:
+# The suite runs twice: under the sanitizers, and on the optimised build
+# that `make game` ships (the same flags, with the tests built too).
+test: test-sanitized test-release
+
+test-sanitized:
 	$(ensure_deps)
-	@cmake -S . -B $(TEST_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DGFHIKE_SANITIZE=ON >/dev/null
+	@cmake -S . -B $(TEST_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DGFHIKE_SANITIZE=ON -DGFHIKE_WERROR=$(WERROR) >/dev/null
 	@cmake --build $(TEST_DIR) -j $(JOBS)
 	@cd $(TEST_DIR) && ASAN_OPTIONS=detect_leaks=1:abort_on_error=0 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
 		ctest --output-on-failure -j $(JOBS) --timeout 300
+
+test-release:
+	$(ensure_deps)
+	@cmake -S . -B $(RELEASE_TEST_DIR) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DGFHIKE_WERROR=$(WERROR) >/dev/null
+	@cmake --build $(RELEASE_TEST_DIR) -j $(JOBS)
+	@cd $(RELEASE_TEST_DIR) && ctest --output-on-failure -j $(JOBS) --timeout 300
+
+# Not part of `make test`: fuzzes the save and F-key file readers with
+# libFuzzer for FUZZ_SECONDS (default 60) each and prints how many inputs
+# were tried.
+fuzz-readers:
+	$(ensure_deps)
+	@sh tools/fuzz_readers.sh
 
 clean:
 	rm -rf build game

@@ -2,6 +2,8 @@
 
 #include "areas/area1/area1.h"
 #include "areas/area2/area2.h"
+#include "areas/area3/area3.h"
+#include "areas/area4/area4.h"
 #include "areas/area5/area5.h"
 #include "launcher/launcher.h"
 
@@ -12,6 +14,8 @@ ProgramRegistry GameRegistry() {
   r.Add(kLauncherName, MakeLauncher);
   r.Add("gfar1.dat", MakeArea1);
   r.Add("gfar2.dat", MakeArea2);
+  r.Add("gfar3.dat", MakeArea3);
+  r.Add("gfar4.dat", MakeArea4);
   r.Add("gfar5.dat", MakeArea5);
   return r;
 }

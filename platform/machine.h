@@ -69,12 +69,22 @@ class Machine {
   // --- line editor -------------------------------------------------------
   // Prints the prompt at the cursor and reads one line after it, in the
   // current colour. Enter ends it (the line comes back without it).
-  // Left/Right/Home/End/Del edit inside the line and Up/Down recall
-  // earlier lines. `maxLength` 0: up to the end of the screen row.
-  // Lines read with Recall::None (a save name, say) neither recall nor
-  // join the command history.
+  // Left/Right/Home/End/Del edit inside the line, Esc clears it and Up/Down
+  // recall earlier lines. Lines read with Recall::None (a save name, say)
+  // neither recall nor join the command history.
   enum class Recall { Commands, None };
-  std::string ReadLine(std::string_view prompt, int maxLength = 0, Recall recall = Recall::Commands);
+  struct LineField {
+    // Cells the text may use after the prompt (0: to the end of the row but
+    // one); a longer line scrolls inside them, so nothing is drawn past.
+    int width = 0;
+    // Characters the line may hold (0: as many as the rest of the row).
+    int maxLength = 0;
+    Recall recall = Recall::Commands;
+  };
+  std::string ReadLine(std::string_view prompt, const LineField& field);
+  std::string ReadLine(std::string_view prompt) { return ReadLine(prompt, LineField{}); }
+  // The same, except that Esc on an empty line ends the entry: nullopt.
+  std::optional<std::string> ReadLineOrEsc(std::string_view prompt, const LineField& field);
 
   // --- clock -------------------------------------------------------------
   void Sleep(double seconds);
@@ -94,6 +104,7 @@ class Machine {
   void Pull(std::optional<double> timeout);
   void ExpandFunctionKey();
   Key Take();
+  std::optional<std::string> EditLine(std::string_view prompt, const LineField& field, bool escEnds);
 
   FrontEnd& front_;
   MachineOptions options_;

@@ -121,7 +121,8 @@ INSTANTIATE_TEST_SUITE_P(
         PassCase{"fuck off", {"fuck", "off"}, [](GameState& s, EngineSwitches&) { s.SwearCount = 3; }},
         PassCase{"shazam", {"shazam"}}, PassCase{"shazam plane now", {"shazam", "plane", "now"}},
         // eleven words: the first ten count
-        PassCase{"a b c d e f g h i j k l", {"b", "c", "d", "e", "f", "g", "h", "i", "j"}}));
+        PassCase{"a b c d e f g h i j k l", {"b", "c", "d", "e", "f", "g", "h", "i", "j"}}),
+    [](const auto& info) { return test::Label(info.param.line) + "_" + std::to_string(info.index); });
 
 }  // namespace
 }  // namespace gf
