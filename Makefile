@@ -1,5 +1,5 @@
 # The whole set-up: `make play` to play, `make test` to run every test.
-.PHONY: deps game play test test-sanitized test-release fuzz-readers clean
+.PHONY: deps game play test test-sanitized test-release fuzz fuzz-readers clean
 
 RELEASE_DIR := build/release
 TEST_DIR := build/test
@@ -53,6 +53,16 @@ test-release:
 fuzz-readers:
 	$(ensure_deps)
 	@sh tools/fuzz_readers.sh
+
+# The long whole-chain fuzz run: FUZZ_MINUTES of random play under the
+# sanitizers, a new seed each time (printed first; FUZZ_SEED replays it).
+FUZZ_MINUTES ?= 20
+fuzz:
+	$(ensure_deps)
+	@cmake -S . -B $(TEST_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DGFHIKE_SANITIZE=ON >/dev/null
+	@cmake --build $(TEST_DIR) --target chain_fuzz -j $(JOBS)
+	@ASAN_OPTIONS=detect_leaks=1:abort_on_error=0 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+		$(TEST_DIR)/tests/fuzz/chain_fuzz --minutes $(FUZZ_MINUTES) $(if $(FUZZ_SEED),--seed $(FUZZ_SEED))
 
 clean:
 	rm -rf build game
