@@ -1,7 +1,11 @@
-# The whole set-up: `make play` to play, `make test` to run every test.
-.PHONY: deps game play test test-sanitized test-release fuzz fuzz-readers clean
+# The whole set-up: `make play` to play, `make test` to run every test;
+# `make install PREFIX=... [DESTDIR=...]` and `make package` (a .deb) for a
+# player's system.
+.PHONY: deps game play test test-sanitized test-release fuzz fuzz-readers install package clean
 
 RELEASE_DIR := build/release
+PACKAGE_DIR := build/package
+PREFIX ?= /usr/local
 TEST_DIR := build/test
 RELEASE_TEST_DIR := build/release-test
 # WERROR=ON (CI) turns every compiler warning into an error.
@@ -63,6 +67,22 @@ fuzz:
 	@cmake --build $(TEST_DIR) --target chain_fuzz -j $(JOBS)
 	@ASAN_OPTIONS=detect_leaks=1:abort_on_error=0 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
 		$(TEST_DIR)/tests/fuzz/chain_fuzz --minutes $(FUZZ_MINUTES) $(if $(FUZZ_SEED),--seed $(FUZZ_SEED))
+
+install:
+	$(ensure_deps)
+	@cmake -S . -B $(RELEASE_DIR) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DGFHIKE_TESTS=OFF \
+		-DCMAKE_INSTALL_PREFIX=$(PREFIX) >/dev/null
+	@cmake --build $(RELEASE_DIR) --target gfhike2 -j $(JOBS)
+	@DESTDIR=$(DESTDIR) cmake --install $(RELEASE_DIR)
+
+# The package installs under /usr, where Debian's packages go.
+package:
+	$(ensure_deps)
+	@cmake -S . -B $(PACKAGE_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Release -DGFHIKE_TESTS=OFF \
+		-DCMAKE_INSTALL_PREFIX=/usr >/dev/null
+	@cmake --build $(PACKAGE_DIR) --target gfhike2 -j $(JOBS)
+	@cd $(PACKAGE_DIR) && cpack -G DEB >/dev/null
+	@ls $(PACKAGE_DIR)/*.deb
 
 clean:
 	rm -rf build game

@@ -9,9 +9,13 @@
 
 namespace gf {
 
-ProgramRegistry GameRegistry() {
+ProgramRegistry GameRegistry() { return GameRegistry(WritableFolder{".", false}); }
+
+ProgramRegistry GameRegistry(const WritableFolder& folder) {
   ProgramRegistry r;
-  r.Add(kLauncherName, MakeLauncher);
+  r.Add(kLauncherName, [folder](Machine& m, GameState& s) {
+    return MakeLauncherWith(m, s, LauncherSetup{.folder = folder.path, .createFolder = folder.ours, .dataFolders = {}, .beforeReplace = {}});
+  });
   r.Add("gfar1.dat", MakeArea1);
   r.Add("gfar2.dat", MakeArea2);
   r.Add("gfar3.dat", MakeArea3);

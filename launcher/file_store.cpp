@@ -124,6 +124,8 @@ bool FileStore::Replace(const std::filesystem::path& target, const std::string& 
 }
 
 FileStore::Outcome FileStore::Update(const std::string& name, const Change& change) const {
+  // A folder of the game's own is made on the first write; the lock is on it.
+  if (std::error_code ec; createFolder_) std::filesystem::create_directories(folder_, ec);
   const FolderLock lock(folder_);
   if (!lock.Held()) return Outcome::Unwritable;
   const FileRead now = Read(name);
@@ -131,6 +133,24 @@ FileStore::Outcome FileStore::Update(const std::string& name, const Change& chan
   const std::optional<std::string> bytes = change(now);
   if (!bytes) return Outcome::Unchanged;
   return Replace(FinalTarget(PathOf(name)), *bytes) ? Outcome::Written : Outcome::Unwritable;
+}
+
+bool IsGameFolder(const std::filesystem::path& folder) {
+  for (const char* name : {"gfhike2.sgf", "fkeys.gf2", "gfhike2.doc"}) {
+    std::error_code ec;
+    if (std::filesystem::is_regular_file(folder / name, ec)) return true;
+  }
+  return false;
+}
+
+WritableFolder ChooseWritableFolder(const char* gfhikeDir, const char* xdgDataHome, const char* home,
+                                    const std::filesystem::path& current) {
+  if (gfhikeDir && *gfhikeDir) return {gfhikeDir, true};
+  if (IsGameFolder(current)) return {current, false};
+  // A relative XDG_DATA_HOME is to be ignored, as the XDG rules say.
+  if (xdgDataHome && *xdgDataHome == '/') return {std::filesystem::path(xdgDataHome) / "gfhike2", true};
+  if (home && *home) return {std::filesystem::path(home) / ".local" / "share" / "gfhike2", true};
+  return {current, false};
 }
 
 }  // namespace gf

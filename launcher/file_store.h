@@ -24,7 +24,10 @@ struct FileRead {
 
 class FileStore {
  public:
-  explicit FileStore(std::filesystem::path folder = ".") : folder_(std::move(folder)) {}
+  // `createFolder`: make the folder (and its parents) on the first write,
+  // for a folder of our own such as ~/.local/share/gfhike2.
+  explicit FileStore(std::filesystem::path folder = ".", bool createFolder = false)
+      : folder_(std::move(folder)), createFolder_(createFolder) {}
 
   std::filesystem::path PathOf(const std::string& name) const { return folder_ / name; }
 
@@ -47,8 +50,22 @@ class FileStore {
   bool Replace(const std::filesystem::path& target, const std::string& bytes) const;
 
   std::filesystem::path folder_;
+  bool createFolder_ = false;
   std::function<bool()> beforeReplace_;
 };
+
+// Where the player's files go: GFHIKE_DIR when set; else the current folder
+// when it is a game folder (it holds the game's files, the DOS way); else
+// $XDG_DATA_HOME/gfhike2, by default ~/.local/share/gfhike2. Arguments are
+// the variables' values (nullptr: unset).
+struct WritableFolder {
+  std::filesystem::path path;
+  bool ours = false;  // a folder of the game's own, made when first needed
+};
+WritableFolder ChooseWritableFolder(const char* gfhikeDir, const char* xdgDataHome, const char* home,
+                                    const std::filesystem::path& current = ".");
+// A folder holding the game's files: its save file, F-key file or instructions.
+bool IsGameFolder(const std::filesystem::path& folder);
 
 // The name of the file a write goes to before it replaces `name`.
 inline std::string PendingName(const std::string& name) { return name + ".new"; }

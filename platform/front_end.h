@@ -1,13 +1,29 @@
 #pragma once
-// What a front end (terminal, headless, later a window) gives the machine:
-// a way to show the cell buffer, blocking key input, sleeping and a clock.
+// What a front end (terminal, headless, window) gives the machine: a way
+// to show the cell buffer (and, where it can, a graphics screen), blocking
+// key input, sleeping, a clock and, where it can, the speaker.
 // Every wait here blocks; nothing spins.
 #include <optional>
+#include <string>
 
+#include "platform/graphics_screen.h"
 #include "platform/keys.h"
 #include "platform/text_screen.h"
 
 namespace gf {
+
+// What a front end can do beyond the text screen; the game asks instead of
+// guessing (an arcade without pixels says so, one without sound stays quiet).
+struct Capabilities {
+  bool pixels = false;  // shows the graphics screens
+  bool sound = false;   // plays tones
+};
+
+// The keyboard has gone for good (the window was closed, the terminal hung
+// up, standard input or a test script ran out). Thrown from a wait for a
+// key; the runner lets it through and the process ends in order, the
+// display given back.
+struct InputEnded {};
 
 class FrontEnd {
  public:
@@ -29,7 +45,21 @@ class FrontEnd {
   // Shown while a line is typed, hidden otherwise.
   virtual void SetCursorVisible(bool /*visible*/) {}
 
-  // Graphics screens and the speaker come here later, for the arcade.
+  // The line editor's finished line (a command, a save name), for front
+  // ends that keep a record of what was typed.
+  virtual void LineEntered(const std::string& /*line*/) {}
+
+  // What it can do: the arcade asks before a graphics game, and a front
+  // end that does not say it can, cannot (the plain one never will).
+  virtual Capabilities Abilities() const { return {}; }
+
+  // Shows a graphics screen instead of the text screen (only asked of a
+  // front end with pixels); like Present, called when the game waits.
+  virtual void PresentGraphics(const GraphicsScreen& /*screen*/) {}
+
+  // Starts a tone on the speaker and returns at once; the machine keeps the
+  // time by sleeping for its length. 0 Hz is silence.
+  virtual void Tone(double /*hertz*/, double /*seconds*/) {}
 };
 
 }  // namespace gf

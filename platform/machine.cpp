@@ -22,9 +22,58 @@ Machine::Machine(FrontEnd& front, MachineOptions options)
 
 Machine::~Machine() { Present(); }
 
+bool Machine::OnGraphics() const { return mode_ != ScreenMode::Text; }
+
+void Machine::Locate(int row, int col) {
+  if (OnGraphics()) graphics_.Locate(row, col);
+  else screen_.Locate(row, col);
+}
+
+void Machine::Colour(int fg) {
+  if (OnGraphics()) graphics_.Colour(fg);
+  else screen_.Colour(fg);
+}
+
+void Machine::Colour(int fg, int bg) {
+  if (OnGraphics()) graphics_.Colour(fg, bg);
+  else screen_.Colour(fg, bg);
+}
+
 void Machine::Print(std::string_view text, bool newline) {
+  if (OnGraphics()) {
+    graphics_.Print(text, newline);
+    return;
+  }
   screen_.Print(text, newline);
   PaceDrawing();
+}
+
+void Machine::Cls() {
+  if (OnGraphics()) graphics_.Cls();
+  else screen_.Cls();
+}
+
+void Machine::SetScreen(ScreenMode mode) {
+  mode_ = mode;
+  if (mode == ScreenMode::Text) {
+    screen_.Cls();
+    presentedVersion_ = ~0ull;  // the text screen comes back into view
+  } else {
+    graphics_ = GraphicsScreen(mode);
+    presentedGraphics_ = ~0ull;
+  }
+}
+
+void Machine::Sound(double hertz, double ticks) {
+  const double seconds = ticks / kTicksPerSecond;
+  if (!(seconds > 0)) return;
+  Present();
+  if (front_.Abilities().sound) front_.Tone(hertz, seconds);
+  front_.Sleep(seconds);
+}
+
+void Machine::Play(std::string_view text) {
+  for (const Tone& t : music_.Parse(text)) Sound(t.hertz, t.seconds * kTicksPerSecond);
 }
 
 void Machine::PaceDrawing() {
@@ -38,6 +87,12 @@ void Machine::PaceDrawing() {
 void Machine::ShowKeyLine(bool shown) { screen_.SetKeyLine(shown, fkeys_); }
 
 void Machine::Present() {
+  if (OnGraphics() && front_.Abilities().pixels) {
+    if (graphics_.Version() == presentedGraphics_) return;
+    presentedGraphics_ = graphics_.Version();
+    front_.PresentGraphics(graphics_);
+    return;
+  }
   if (screen_.Version() == presentedVersion_) return;
   presentedVersion_ = screen_.Version();
   front_.Present(screen_);
@@ -236,6 +291,7 @@ std::optional<std::string> Machine::EditLine(std::string_view prompt, const Line
   if (ended) return std::nullopt;
   if (field.recall == Recall::Commands && !line.empty() && (history_.empty() || history_.back() != line))
     history_.push_back(line);
+  front_.LineEntered(line);
   // Leave the cursor after the line, as BASIC's LINE INPUT did.
   screen_.Locate(row, startCol + static_cast<int>(std::min(line.size() - std::min(offset, line.size()), width)));
   return line;

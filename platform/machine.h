@@ -11,7 +11,9 @@
 #include <vector>
 
 #include "platform/front_end.h"
+#include "platform/graphics_screen.h"
 #include "platform/keys.h"
+#include "platform/music.h"
 #include "platform/random.h"
 #include "platform/text_screen.h"
 
@@ -43,17 +45,37 @@ class Machine {
   Machine& operator=(const Machine&) = delete;
 
   // --- text screen -------------------------------------------------------
-  void Locate(int row, int col) { screen_.Locate(row, col); }
-  void Colour(int fg) { screen_.Colour(fg); }
-  void Colour(int fg, int bg) { screen_.Colour(fg, bg); }
+  // Locate, Colour, Print and Cls work on the active screen: the text screen,
+  // or the graphics screen while one is switched on.
+  void Locate(int row, int col);
+  void Colour(int fg);
+  void Colour(int fg, int bg);
   void Print(std::string_view text, bool newline = false);
   void PrintAt(int row, int col, std::string_view text) {
     Locate(row, col);
     Print(text);
   }
-  void Cls() { screen_.Cls(); }
+  void Cls();
   void ShowKeyLine(bool shown);
   const TextScreen& Screen() const { return screen_; }
+
+  // --- graphics screens --------------------------------------------------
+  // Switches to a graphics screen or back to the text screen; the screen
+  // switched to starts cleared, as BASIC's SCREEN did. A front end without
+  // pixels (see Abilities) keeps showing the text screen.
+  void SetScreen(ScreenMode mode);
+  ScreenMode ActiveScreen() const { return mode_; }
+  // The graphics screen to draw on (the last one switched to).
+  GraphicsScreen& Graphics() { return graphics_; }
+  const GraphicsScreen& Graphics() const { return graphics_; }
+  Capabilities Abilities() const { return front_.Abilities(); }
+
+  // --- sound -------------------------------------------------------------
+  // A tone of `hertz` for `ticks` clock ticks (18.2 a second); returns when
+  // it has sounded. Without a speaker it is a wait of the same length.
+  void Sound(double hertz, double ticks);
+  // Plays a music string (see music.h) to its end. Throws BadMusic.
+  void Play(std::string_view music);
 
   // --- keyboard ----------------------------------------------------------
   Key InKey();                 // one key without waiting; "" when none
@@ -100,6 +122,7 @@ class Machine {
   bool Pacing() const { return options_.pacing; }
 
  private:
+  bool OnGraphics() const;
   void PaceDrawing();
   void Pull(std::optional<double> timeout);
   void ExpandFunctionKey();
@@ -109,12 +132,16 @@ class Machine {
   FrontEnd& front_;
   MachineOptions options_;
   TextScreen screen_;
+  ScreenMode mode_ = ScreenMode::Text;
+  GraphicsScreen graphics_;
+  MusicPlayer music_;
   std::deque<Key> buffer_;
   std::array<std::string, 10> fkeys_{};
   std::vector<std::string> history_;
   std::optional<std::uint32_t> nextSeed_;  // the next start's seed in a seeded run
   std::uint64_t pacedAt_ = 0;
   std::uint64_t presentedVersion_ = ~0ull;
+  std::uint64_t presentedGraphics_ = ~0ull;
 };
 
 }  // namespace gf

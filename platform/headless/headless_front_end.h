@@ -15,7 +15,7 @@
 
 namespace gf {
 
-struct ScriptEnded {};
+struct ScriptEnded : InputEnded {};
 
 class HeadlessFrontEnd : public FrontEnd {
  public:
@@ -48,6 +48,26 @@ class HeadlessFrontEnd : public FrontEnd {
   std::optional<Key> NextKey(std::optional<double> timeoutSeconds) override;
   void Sleep(double seconds) override { now_ += seconds; }
   double Now() override { return now_; }
+  // Pixels and sound by default, so tests see what the arcade draws and plays.
+  HeadlessFrontEnd& WithAbilities(Capabilities abilities) {
+    abilities_ = abilities;
+    return *this;
+  }
+  Capabilities Abilities() const override { return abilities_; }
+  void PresentGraphics(const GraphicsScreen& screen) override {
+    lastGraphics_ = screen;
+    ++presents_;
+  }
+  // Every tone played, with the virtual time it started at.
+  struct PlayedTone {
+    double at;
+    double hertz;
+    double seconds;
+  };
+  void Tone(double hertz, double seconds) override { tones_.push_back({now_, hertz, seconds}); }
+  const std::vector<PlayedTone>& Tones() const { return tones_; }
+  // The graphics screen as last presented (a cleared 640 x 350 one before).
+  const GraphicsScreen& LastGraphics() const { return lastGraphics_; }
 
   double VirtualTime() const { return now_; }
   int Presents() const { return presents_; }
@@ -70,6 +90,9 @@ class HeadlessFrontEnd : public FrontEnd {
   std::vector<std::function<void()>> pending_;
   std::vector<TextScreen> waitScreens_;
   TextScreen last_;
+  GraphicsScreen lastGraphics_;
+  Capabilities abilities_{true, true};
+  std::vector<PlayedTone> tones_;
   double now_ = 12 * 3600.0;  // noon
   double lastArrival_ = 12 * 3600.0;
   int presents_ = 0;

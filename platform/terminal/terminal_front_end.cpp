@@ -29,6 +29,7 @@
 
 #include "platform/cp437.h"
 #include "platform/terminal/colour_map.h"
+#include "platform/terminal/half_blocks.h"
 #include "platform/terminal/key_decode.h"
 #include "platform/terminal/screen_text.h"
 #include "platform/terminal/terminal_restore.h"
@@ -148,8 +149,11 @@ class TerminalFrontEnd final : public FrontEnd {
   void Sleep(double seconds) override;
   double Now() override;
   void SetCursorVisible(bool visible) override;
+  Capabilities Abilities() const override { return {true, false}; }
+  void PresentGraphics(const GraphicsScreen& screen) override;
 
  private:
+  void DrawGraphics(bool all, std::uint64_t scrolled);
   bool LargeEnough() const { return LINES >= kScreenRows && COLS >= kScreenCols; }
   void WaitUntilLargeEnough();
   void ShowTooSmall();
@@ -188,6 +192,8 @@ class TerminalFrontEnd final : public FrontEnd {
   bool shownValid_ = false;  // false: every cell is drawn on the next update
   bool cursorVisible_ = false;
   int cursorRow_ = -1, cursorCol_ = -1;  // where the cursor was last put
+  std::optional<GraphicsScreen> graphics_;  // the picture shown, while one is
+  term::BlockPicture shownBlocks_;          // its cells as the terminal has them
 };
 
 TerminalFrontEnd::TerminalFrontEnd() {
@@ -353,6 +359,11 @@ bool TerminalFrontEnd::PlaceCursor() {
 void TerminalFrontEnd::Present(const TextScreen& screen) {
   wanted_ = screen;
   havePresented_ = true;
+  if (graphics_) {  // back from a graphics screen: every cell anew
+    graphics_.reset();
+    shownValid_ = false;
+    werase(stdscr);
+  }
   if (TakeResize()) {
     HandleResize();
     return;
@@ -369,11 +380,66 @@ void TerminalFrontEnd::Present(const TextScreen& screen) {
 }
 
 void TerminalFrontEnd::RedrawAll() {
+  if (graphics_) {
+    clearok(curscr, TRUE);
+    DrawGraphics(true, 0);
+    return;
+  }
   werase(stdscr);
   shownValid_ = false;
   DrawChanged();
   PlaceCursor();
   clearok(curscr, TRUE);
+  wrefresh(stdscr);
+}
+
+void TerminalFrontEnd::PresentGraphics(const GraphicsScreen& screen) {
+  const bool fresh = !graphics_ || graphics_->Mode() != screen.Mode();
+  const std::uint64_t scrolled = fresh ? 0 : screen.Scrolls() - graphics_->Scrolls();
+  graphics_ = screen;
+  if (!LargeEnough()) {
+    WaitUntilLargeEnough();
+    return;
+  }
+  DrawGraphics(fresh, scrolled);
+}
+
+// Draws the cells of the picture that differ from what the terminal shows.
+// When the picture scrolled by whole text rows, the terminal scrolls its
+// rows first (a few bytes instead of a screenful), so only the new bottom
+// rows and what else changed are drawn.
+void TerminalFrontEnd::DrawGraphics(bool all, std::uint64_t scrolled) {
+  term::BlockPicture next = term::HalfBlocks(*graphics_, COLS, LINES);
+  const bool sameFrame = !all && shownBlocks_.cols == next.cols && shownBlocks_.rows == next.rows &&
+                         shownBlocks_.left == next.left && shownBlocks_.top == next.top;
+  const int scrollRows = kTextRows * next.scale;
+  if (!sameFrame) {
+    werase(stdscr);
+    shownBlocks_ = {};
+  } else if (scrolled > 0 && scrolled < static_cast<std::uint64_t>(kTextRows)) {
+    const int by = static_cast<int>(scrolled) * next.scale;
+    wsetscrreg(stdscr, next.top, next.top + scrollRows - 1);
+    scrollok(stdscr, TRUE);
+    idlok(stdscr, TRUE);
+    wscrl(stdscr, by);
+    scrollok(stdscr, FALSE);
+    wsetscrreg(stdscr, 0, LINES - 1);
+    auto& cells = shownBlocks_.cells;
+    const auto width = static_cast<std::size_t>(next.cols);
+    std::copy(cells.begin() + static_cast<long>(by * width), cells.begin() + static_cast<long>(scrollRows * width), cells.begin());
+    // The rows the scroll brought in hold the terminal's blank, not a picture cell.
+    std::fill(cells.begin() + static_cast<long>((scrollRows - by) * width), cells.begin() + static_cast<long>(scrollRows * width),
+              Cell{0, 255, 255});
+  }
+  const bool compare = sameFrame && !shownBlocks_.cells.empty();
+  for (int row = 0; row < next.rows; ++row)
+    for (int col = 0; col < next.cols; ++col) {
+      const Cell& cell = next.At(col, row);
+      if (compare && shownBlocks_.At(col, row) == cell) continue;
+      cchar_t cc = CellToCurses(cell);
+      mvwadd_wch(stdscr, next.top + row, next.left + col, &cc);
+    }
+  shownBlocks_ = std::move(next);
   wrefresh(stdscr);
 }
 
@@ -478,9 +544,9 @@ TerminalFrontEnd::Woke TerminalFrontEnd::WaitForInput(int ms) {
       return Woke::kInput;
     }
     if (n < 0 && (errno == EINTR || errno == EAGAIN)) return Woke::kInput;
-    std::raise(SIGHUP);  // end of input or a read error: the terminal is gone
+    throw InputEnded{};  // end of input or a read error: the terminal is gone
   }
-  if (fds[0].revents & (POLLHUP | POLLERR | POLLNVAL)) std::raise(SIGHUP);
+  if (fds[0].revents & (POLLHUP | POLLERR | POLLNVAL)) throw InputEnded{};
   return Woke::kInput;
 }
 

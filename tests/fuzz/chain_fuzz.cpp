@@ -410,7 +410,7 @@ ProgramRegistry FuzzRegistry(const fs::path& folder, GameState& state, RunResult
     };
   };
   r.Add(kLauncherName, counted([folder, &state, &result, &saved](Machine& m, GameState& s) {
-    LauncherSetup setup{folder, {folder}, {}};
+    LauncherSetup setup{.folder = folder, .dataFolders = {folder}, .beforeReplace = {}};
     setup.beforeReplace = [folder, &state, &result, &saved] {
       if (auto pending = ReadFile(folder / PendingName(kSaveFileName))) {
         ++result.savesWritten;
@@ -515,7 +515,7 @@ std::vector<std::string> CheckSavedSlots(const fs::path& folder, const SavedSlot
       board.Press(keys::kDown).Press(keys::kEnter);
       for (int i = 1; i < slot; ++i) board.Press(keys::kDown);
       board.Press(keys::kEnter);
-      std::unique_ptr<Program> launcher = MakeLauncherWith(machine, restored, LauncherSetup{folder, {folder}, {}});
+      std::unique_ptr<Program> launcher = MakeLauncherWith(machine, restored, LauncherSetup{.folder = folder, .dataFolders = {folder}, .beforeReplace = {}});
       try {
         launcher->Run();
       } catch (const ScriptEnded&) {

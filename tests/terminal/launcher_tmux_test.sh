@@ -18,13 +18,14 @@ TMUX_LIB_DIR=$(cd "$(dirname "$0")" && pwd)
 tmux_setup gflaunch 20
 GAME=$(absolute "$GAME")
 
-# Each session plays in a folder of its own, with the dice fixed, and says
+# Each session plays in a folder of its own (GFHIKE_DIR keeps its saves
+# there), with the dice fixed, and says
 # how the game ended; the pane then stays to be read.
 start() {
   mkdir -p "$WORK/$1"
   start_session "$1" <<EOF
 cd "$WORK/$1" || exit 1
-env TERM=xterm-256color LANG=C.UTF-8 LC_ALL=C.UTF-8 GFHIKE_WIPE=0 GFHIKE_SEED=1 "$GAME"
+env TERM=xterm-256color LANG=C.UTF-8 LC_ALL=C.UTF-8 GFHIKE_WIPE=0 GFHIKE_SEED=1 GFHIKE_DIR=. "$GAME"
 EOF
 }
 

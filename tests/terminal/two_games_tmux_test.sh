@@ -22,7 +22,7 @@ mkdir -p "$WORK/folder"
 start() {
   start_session "$1" <<EOF
 cd "$WORK/folder" || exit 1
-env TERM=xterm-256color LANG=C.UTF-8 LC_ALL=C.UTF-8 GFHIKE_WIPE=0 GFHIKE_SEED=1 "$GAME"
+env TERM=xterm-256color LANG=C.UTF-8 LC_ALL=C.UTF-8 GFHIKE_WIPE=0 GFHIKE_SEED=1 GFHIKE_DIR=. "$GAME"
 EOF
   wait_text "$1" 10 29 "» Start New Game"
 }

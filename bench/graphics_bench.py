@@ -1,0 +1,64 @@
+#!/usr/bin/env python3
+"""Graphics in a terminal: runs the graphics probe in a pseudo-terminal of
+80 x 25, lets it scroll a picture every frame at 30 frames a second for ten
+seconds (its "b" key), and measures the bytes it writes a second and the
+CPU it takes. Used by bench/graphics.sh.
+
+  graphics_bench.py GRAPHICS_PROBE
+Prints "name value" lines.
+"""
+import fcntl
+import os
+import pty
+import select
+import struct
+import sys
+import termios
+import time
+
+
+def cpu_seconds(pid):
+    with open(f"/proc/{pid}/stat") as f:
+        fields = f.read().rsplit(")", 1)[1].split()
+    return (int(fields[11]) + int(fields[12])) / os.sysconf("SC_CLK_TCK")
+
+
+def drain(fd, quiet):
+    """Bytes until nothing came for `quiet` seconds."""
+    total = 0
+    while True:
+        ready, _, _ = select.select([fd], [], [], quiet)
+        if not ready:
+            return total
+        try:
+            chunk = os.read(fd, 65536)
+        except OSError:
+            return total
+        if not chunk:
+            return total
+        total += len(chunk)
+
+
+def main():
+    probe = sys.argv[1]
+    pid, fd = pty.fork()
+    if pid == 0:
+        os.environ.update(TERM="xterm-256color", LANG="C.UTF-8", LC_ALL="C.UTF-8", GFHIKE_SEED="1")
+        os.execv(probe, [probe])
+    fcntl.ioctl(fd, termios.TIOCSWINSZ, struct.pack("HHHH", 25, 80, 0, 0))
+    first = drain(fd, 0.5)
+    start_cpu, start = cpu_seconds(pid), time.monotonic()
+    os.write(fd, b"b")
+    written = drain(fd, 0.5)
+    seconds = time.monotonic() - start - 0.5
+    cpu = cpu_seconds(pid) - start_cpu
+    os.write(fd, b"q")
+    drain(fd, 0.5)
+    os.waitpid(pid, 0)
+    print(f"graphics_first_screen_bytes {first}")
+    print(f"graphics_scroll_bytes_per_second {written / seconds:.0f}")
+    print(f"graphics_scroll_bytes_per_frame {written / 300:.0f}")
+    print(f"graphics_scroll_cpu_percent {100 * cpu / seconds:.1f}")
+
+
+main()

@@ -1,0 +1,45 @@
+#pragma once
+// What the window shows, as pixels: the text screen through the 8 x 16 font
+// and the graphics screens pixel for pixel, in the VGA palette; and where in
+// the window the 4:3 picture goes. Pure code, so tests need no display.
+#include <array>
+#include <cstdint>
+#include <vector>
+
+#include "platform/graphics_screen.h"
+#include "platform/text_screen.h"
+
+namespace gf::window {
+
+// The VGA's 16 colours as 0xRRGGBB, in DOS numbering.
+inline constexpr std::array<std::uint32_t, 16> kVgaPalette = {
+    0x000000, 0x0000AA, 0x00AA00, 0x00AAAA, 0xAA0000, 0xAA00AA, 0xAA5500, 0xAAAAAA,
+    0x555555, 0x5555FF, 0x55FF55, 0x55FFFF, 0xFF5555, 0xFF55FF, 0xFFFF55, 0xFFFFFF,
+};
+
+struct Frame {
+  int width = 0;
+  int height = 0;
+  std::vector<std::uint32_t> rgb;  // 0xRRGGBB, row by row
+  std::uint32_t At(int x, int y) const { return rgb[static_cast<std::size_t>(y * width + x)]; }
+};
+
+inline constexpr int kTextCellHeight = 16;
+
+// 640 x 400: 80 x 25 cells of 8 x 16; the cursor, when shown, is an
+// underline in its cell's colour.
+void RenderText(const TextScreen& screen, bool cursorVisible, Frame& out);
+void RenderGraphics(const GraphicsScreen& screen, Frame& out);
+
+struct Rect {
+  int x = 0, y = 0, w = 0, h = 0;
+  bool operator==(const Rect&) const = default;
+};
+
+// Where the picture goes in a window of the given size: 4:3, as wide as a
+// whole multiple of 640 pixels allows (each picture pixel then covers whole
+// window pixels across), centred, the rest black. A window smaller than
+// 640 x 480 gets the largest 4:3 picture that fits.
+Rect PictureRect(int windowWidth, int windowHeight);
+
+}  // namespace gf::window

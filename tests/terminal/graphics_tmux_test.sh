@@ -1,0 +1,51 @@
+#!/bin/sh
+# Graphics screens in a real terminal: the graphics probe in a tmux pane of
+# 80 x 25, read back with capture-pane -e. Pixels show as upper half blocks
+# in their two colours, text printed on the picture as text, a scroll moves
+# it all up one row, the 320 x 200 screen sits centred, and quitting gives
+# the terminal back.
+#
+#   graphics_tmux_test.sh GRAPHICS_PROBE
+#
+# Exit 0 all passed, 1 a check failed, 77 tmux or python3 missing.
+set -u
+
+PROBE=${1:?usage: graphics_tmux_test.sh GRAPHICS_PROBE}
+TMUX_LIB_DIR=$(cd "$(dirname "$0")" && pwd)
+# shellcheck source=tmux_lib.sh
+. "$TMUX_LIB_DIR/tmux_lib.sh"
+tmux_setup gfgraph 20
+PROBE=$(absolute "$PROBE")
+
+start_session pic <<EOF
+env TERM=xterm-256color LANG=C.UTF-8 LC_ALL=C.UTF-8 "$PROBE"
+EOF
+
+echo "== half blocks in their colours, text as text"
+# The blanks between the words are black blocks; the letters are yellow.
+wait_text pic 12 34 "Death 'o' You"
+cell pic 12 34 D 11 0
+cell pic 12 46 u 11 0
+cell pic 1 1 "▀" 1 0     # red over black
+cell pic 1 10 "▀" 1 0
+cell pic 2 11 "▀" 4 0    # blue over black
+cell pic 2 20 "▀" 4 0
+check pic text 2 1 "          ▀"
+
+echo "== a scroll moves the picture up one text row"
+keys pic s
+wait_text pic 11 34 "Death 'o' You"
+cell pic 11 40 "'" 11 0
+cell pic 1 11 "▀" 4 0
+check pic text 12 34 "             "
+
+echo "== the 320 x 200 screen, centred"
+keys pic l
+wait_text pic 12 35 "GAME OVER!"
+cell pic 12 35 G 15 0
+
+echo "== the terminal given back"
+keys pic q
+wait_somewhere pic "ended rc=0 modes=same"
+terminal_given_back pic
+finish "graphics in the terminal"

@@ -1,0 +1,131 @@
+// The window's pure parts: where the picture goes, the pixels of a cell,
+// and SDL's key events as the game's keys.
+#include <gtest/gtest.h>
+
+#include <ostream>
+
+#include <string>
+
+#include "platform/window/raster.h"
+#include "platform/window/sdl_keys.h"
+
+namespace gf::window {
+namespace {
+
+struct RectCase {
+  const char* name;
+  int w, h;
+  Rect want;
+};
+// Tests are listed by the case's name, not its bytes.
+void PrintTo(const RectCase& c, std::ostream* os) { *os << c.name; }
+
+class PictureRectTest : public ::testing::TestWithParam<RectCase> {};
+
+TEST_P(PictureRectTest, KeepsFourToThreeAndWholeMultiples) {
+  EXPECT_EQ(PictureRect(GetParam().w, GetParam().h), GetParam().want);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Windows, PictureRectTest,
+    ::testing::Values(RectCase{"Exact", 640, 480, {0, 0, 640, 480}},
+                      RectCase{"DoubleSize", 1280, 960, {0, 0, 1280, 960}},
+                      RectCase{"WideScreenIsPillarboxed", 1920, 1080, {320, 60, 1280, 960}},
+                      RectCase{"TallWindowIsLetterboxed", 1300, 1500, {10, 270, 1280, 960}},
+                      RectCase{"JustUnderTwiceStaysAtOnce", 1279, 959, {319, 239, 640, 480}},
+                      RectCase{"SmallWindowFitsWhatItCan", 400, 400, {0, 50, 400, 300}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(RenderTextTest, ACellIsItsGlyphInItsColours) {
+  TextScreen s;
+  s.Colour(14, 1);
+  s.Locate(3, 5);
+  s.Print("A");
+  Frame f;
+  RenderText(s, false, f);
+  ASSERT_EQ(f.width, 640);
+  ASSERT_EQ(f.height, 400);
+  const Font& font = Font8x16();
+  for (int y = 0; y < 16; ++y)
+    for (int x = 0; x < 8; ++x)
+      ASSERT_EQ(f.At(4 * 8 + x, 2 * 16 + y), font.Lit('A', x, y) ? 0xFFFF55u : 0x0000AAu) << x << "," << y;
+}
+
+TEST(RenderTextTest, TheCursorIsAnUnderlineInTheCellsColour) {
+  TextScreen s;
+  s.Colour(10, 0);
+  s.Locate(5, 7);
+  Frame off, on;
+  RenderText(s, false, off);
+  RenderText(s, true, on);
+  for (int x = 0; x < 8; ++x) {
+    EXPECT_EQ(off.At(6 * 8 + x, 4 * 16 + 15), 0x000000u);
+    EXPECT_EQ(on.At(6 * 8 + x, 4 * 16 + 15), 0xAAAAAAu);  // the blank cell's colour is grey on black
+  }
+}
+
+TEST(RenderGraphicsTest, PixelsInThePalette) {
+  GraphicsScreen g(ScreenMode::Graphics320x200);
+  g.SetPixel(3, 4, 6);
+  g.SetPixel(319, 199, 33);
+  Frame f;
+  RenderGraphics(g, f);
+  ASSERT_EQ(f.width, 320);
+  ASSERT_EQ(f.height, 200);
+  EXPECT_EQ(f.At(3, 4), 0xAA5500u);  // brown, not dark yellow
+  EXPECT_EQ(f.At(319, 199), 0x0000AAu);
+  EXPECT_EQ(f.At(0, 0), 0x000000u);
+}
+
+SDL_Keysym Sym(SDL_Scancode scan, SDL_Keycode sym, Uint16 mod = KMOD_NONE) {
+  SDL_Keysym k{};
+  k.scancode = scan;
+  k.sym = sym;
+  k.mod = mod;
+  return k;
+}
+
+struct KeyCase {
+  const char* name;
+  SDL_Keysym key;
+  std::optional<Key> want;
+};
+// Tests are listed by the case's name, not its bytes.
+void PrintTo(const KeyCase& c, std::ostream* os) { *os << c.name; }
+
+class SdlKeyTest : public ::testing::TestWithParam<KeyCase> {};
+
+TEST_P(SdlKeyTest, GivesTheTerminalsKey) { EXPECT_EQ(KeyFromKeyDown(GetParam().key), GetParam().want); }
+
+INSTANTIATE_TEST_SUITE_P(
+    Keys, SdlKeyTest,
+    ::testing::Values(
+        KeyCase{"Enter", Sym(SDL_SCANCODE_RETURN, SDLK_RETURN), keys::kEnter},
+        KeyCase{"KeypadEnter", Sym(SDL_SCANCODE_KP_ENTER, SDLK_KP_ENTER), keys::kEnter},
+        KeyCase{"Escape", Sym(SDL_SCANCODE_ESCAPE, SDLK_ESCAPE), keys::kEsc},
+        KeyCase{"Backspace", Sym(SDL_SCANCODE_BACKSPACE, SDLK_BACKSPACE), keys::kBackspace},
+        KeyCase{"Up", Sym(SDL_SCANCODE_UP, SDLK_UP), keys::kUp},
+        KeyCase{"Left", Sym(SDL_SCANCODE_LEFT, SDLK_LEFT), keys::kLeft},
+        KeyCase{"Insert", Sym(SDL_SCANCODE_INSERT, SDLK_INSERT), keys::kIns},
+        KeyCase{"Delete", Sym(SDL_SCANCODE_DELETE, SDLK_DELETE), keys::kDel},
+        KeyCase{"Home", Sym(SDL_SCANCODE_HOME, SDLK_HOME), keys::kHome},
+        KeyCase{"End", Sym(SDL_SCANCODE_END, SDLK_END), keys::kEnd},
+        KeyCase{"F1", Sym(SDL_SCANCODE_F1, SDLK_F1), keys::F(1)},
+        KeyCase{"F10", Sym(SDL_SCANCODE_F10, SDLK_F10), keys::F(10)},
+        KeyCase{"F11IsNotAPcKey", Sym(SDL_SCANCODE_F11, SDLK_F11), std::nullopt},
+        KeyCase{"KeypadFourWithoutNumLockIsLeft", Sym(SDL_SCANCODE_KP_4, SDLK_KP_4), keys::kLeft},
+        KeyCase{"KeypadFiveWithoutNumLockIsItsOwnKey", Sym(SDL_SCANCODE_KP_5, SDLK_KP_5), keys::kKeypad5},
+        KeyCase{"KeypadZeroWithoutNumLockIsInsert", Sym(SDL_SCANCODE_KP_0, SDLK_KP_0), keys::kIns},
+        KeyCase{"KeypadPointWithoutNumLockIsDelete", Sym(SDL_SCANCODE_KP_PERIOD, SDLK_KP_PERIOD), keys::kDel},
+        KeyCase{"KeypadWithNumLockTypesText", Sym(SDL_SCANCODE_KP_4, SDLK_KP_4, KMOD_NUM), std::nullopt},
+        KeyCase{"LettersComeAsText", Sym(SDL_SCANCODE_A, SDLK_a), std::nullopt}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(SdlTextTest, TextBecomesCodePage437Keys) {
+  EXPECT_EQ(KeysFromText("ab 4"), (std::vector<Key>{"a", "b", " ", "4"}));
+  EXPECT_EQ(KeysFromText("\xC3\xA9"), (std::vector<Key>{"\x82"}));  // é
+  EXPECT_EQ(KeysFromText("\xE2\x82\xAC!"), (std::vector<Key>{"!"}));  // the euro sign has no PC code
+}
+
+}  // namespace
+}  // namespace gf::window
