@@ -5,6 +5,7 @@
 #include "areas/area2/area2.h"
 #include "areas/area3/area3.h"
 #include "areas/area4/area4.h"
+#include "areas/area5/area5.h"
 #include "launcher/launcher.h"
 
 namespace gf {
@@ -20,6 +21,7 @@ ProgramRegistry GameRegistry(const WritableFolder& folder) {
   r.Add("gfar2.dat", MakeArea2);
   r.Add("gfar3.dat", MakeArea3);
   r.Add("gfar4.dat", MakeArea4);
+  r.Add("gfar5.dat", MakeArea5);
   r.Add(arcade::kArcadeName, [folder](Machine& m, GameState& s) {
     return MakeArcadeWith(
         m, s, arcade::ArcadeSetup{.folder = folder.path, .createFolder = folder.ours, .dataFolders = {}, .beforeReplace = {}, .games = {}});

@@ -39,7 +39,9 @@ void AreaProgram::Run() {
     DrawTitleBackdrop(m, s);
     for (;;) {
       m.DiscardKeys(20);
-      if (DispatchRoom() == Flow::Redraw) break;
+      const Flow room = DispatchRoom();
+      if (room == Flow::Redraw) break;
+      if (room == Flow::Again) continue;  // the same words, from the room's first row
       if (RunEffect([this] { EventsBeforeChatter(); }, Flow::Continue) == Flow::Redraw) break;
       if (engine_.ParrotChatter()) break;
       if (RunEffect([this] { EventsAfterChatter(); }, Flow::Continue) == Flow::Redraw) break;
@@ -78,8 +80,10 @@ AreaProgram::Flow AreaProgram::RunRoomBlock(const Room& room) {
 }
 
 AreaProgram::Flow AreaProgram::RunBlock(const Block& block) {
-  if (block.everyPass && *block.everyPass && RunEffect(*block.everyPass, Flow::Continue) == Flow::Redraw)
-    return Flow::Redraw;
+  if (block.everyPass && *block.everyPass) {
+    const Flow f = RunEffect(*block.everyPass, Flow::Continue);
+    if (f == Flow::Redraw || f == Flow::Again) return f;
+  }
 
   auto describe = [&block] {
     if (block.describe) block.describe();
@@ -92,21 +96,21 @@ AreaProgram::Flow AreaProgram::RunBlock(const Block& block) {
       if (!MatchesPattern(h.words, engine_.words)) continue;
       if (h.when && !h.when()) continue;
       const Flow f = RunEffect(h.effect, Flow::Redraw);
-      if (f == Flow::Redraw) return Flow::Redraw;
+      if (f == Flow::Redraw || f == Flow::Again) return f;
       if (f == Flow::Describe) return describe();
     }
   }
   for (const Exit& e : block.exits ? std::span<const Exit>(*block.exits) : std::span<const Exit>()) {
     if (W(1) != e.direction) continue;
     const Flow f = e.effect ? RunEffect(e.effect, Flow::Redraw) : (MoveTo(e.room), Flow::Redraw);
-    if (f == Flow::Redraw) return Flow::Redraw;
+    if (f == Flow::Redraw || f == Flow::Again) return f;
     if (f == Flow::Describe) return describe();
     break;
   }
   // A handler may have emptied the first word: then the room is drawn again.
   if (DrawingPass() || !block.fallback || !*block.fallback) return describe();
   const Flow f = RunEffect(*block.fallback, Flow::Redraw);
-  if (f == Flow::Redraw) return Flow::Redraw;
+  if (f == Flow::Redraw || f == Flow::Again) return f;
   if (f == Flow::Continue) return Flow::Continue;
   return describe();
 }

@@ -32,6 +32,7 @@ class AreaProgram : public Program {
     Redraw,    // back to the top of the turn: backdrop, room, events
     Continue,  // on: the next handler row, or the next stage of the turn
     Describe,  // straight on to the room's description, without a redraw
+    Again,     // the room block runs again at once with the rewritten words
   };
 
   // --- what an area supplies --------------------------------------------
@@ -94,6 +95,10 @@ class AreaProgram : public Program {
   void Describe() { chosen_ = Flow::Describe; }
   // Go back to the top of the turn.
   void Redraw() { chosen_ = Flow::Redraw; }
+  // Hand the (rewritten) words to the room block again from its first row,
+  // as if they had been typed, without a redraw ("get cushion" that is
+  // answered as "move cushion" by a row above it).
+  void DispatchAgain() { chosen_ = Flow::Again; }
   // Rewrites entry k of the words (handlers that turn "go door" into "n").
   void SetWord(int k, std::string text) { engine_.words.Set(k, std::move(text)); }
   // A row that takes its words as another direction or command.

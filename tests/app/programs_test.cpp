@@ -13,14 +13,14 @@ TEST(StartingProgram, ALinkStartsTheProgramItIsNamedAfter) {
   const std::pair<const char*, const char*> cases[] = {
       {"/home/me/game/gfar2.dat", "gfar2.dat"}, {"./gfar1.dat", "gfar1.dat"}, {"gfhike2", "gfhike2"},
       {"/usr/games/gfhike2", "gfhike2"},        {"goofy", "gfhike2"},         {"", "gfhike2"},
-      {"/tmp/gfar2.dat/", "gfhike2"},
+      {"/tmp/gfar2.dat/", "gfhike2"},         {"./gfar5.dat", "gfar5.dat"},
   };
   for (auto [invoked, program] : cases) EXPECT_EQ(StartingProgram(invoked, registry), program) << invoked;
 }
 
 TEST(StartingProgram, EveryProgramIsFoundWithoutRegardToCase) {
   const ProgramRegistry registry = GameRegistry();
-  for (const char* name : {"GFHIKE2", "GFAR1.DAT", "Gfar2.Dat"}) EXPECT_TRUE(registry.Has(name)) << name;
+  for (const char* name : {"GFHIKE2", "GFAR1.DAT", "Gfar2.Dat", "GFAR5.DAT"}) EXPECT_TRUE(registry.Has(name)) << name;
 }
 
 TEST(FreshStart, AreaOneStartedByHandShowsNoRoomButAnswersTheMenuCommand) {
@@ -42,6 +42,18 @@ TEST(FreshStart, TheCaveMazeStartedByHandSendsThePlayerToTheCaveMouth) {
   const std::vector<std::string> started = h.RunGame("gfar2.dat");
   EXPECT_EQ(started, (std::vector<std::string>{"gfar2.dat", "gfar1.dat"}));
   EXPECT_EQ(h.state.CurrentRoom, "cavent");
+}
+
+TEST(FreshStart, TheMenuCommandInTheComplaintsBuildingReturnsToItsLobby) {
+  test::Headless h;
+  h.registry = GameRegistry();
+  h.state.CurrentRoom = "lobby";
+  h.keys.Line("menu");
+  h.keys.Press(keys::kEnter);  // Return to Game
+  const std::vector<std::string> started = h.RunGame("gfar5.dat");
+  EXPECT_EQ(started, (std::vector<std::string>{"gfar5.dat", "gfhike2", "gfar5.dat"}));
+  EXPECT_EQ(h.state.CurrentArea, "gfar5");
+  EXPECT_EQ(h.Text(9, 38, 7), "[Lobby]");
 }
 
 }  // namespace

@@ -22,7 +22,13 @@ class TwoRooms : public AreaProgram {
                           {"ring rope", [this] { Continue(); Reply("The rope gives."); }},
                           {"ring *", Say("Nothing else gives.")},
                           {"look bell*", Say("It's a bell.  It's cracked.")},
-                          {"go stairs", TakenAs("d")}},
+                          {"go stairs", TakenAs("d")},
+                          // Answered by the row above, as if "move lamp" had been typed.
+                          {"get lamp", [this] {
+                             Reply("You tug at the lamp.");
+                             SetWord(1, "move");
+                             DispatchAgain();
+                           }}},
              .exits = {{"d", "cellar"}},
              .fallback = Say("Hall says no.")},
         Room{.key = "cellar",
@@ -93,6 +99,13 @@ TEST_F(FrameTest, AHandlerThatChoosesToGoOnGoesOnWhetherItAnswersBeforeOrAfter) 
   h.keys.Line("ring rope").Type("  ");
   Run();
   EXPECT_EQ(h.Messages(), (std::vector<std::string>{"The rope gives.", "Nothing else gives."}));
+}
+
+TEST_F(FrameTest, AHandlerCanHandItsRewrittenWordsToTheRoomAgainWithoutARedraw) {
+  h.keys.Line("get lamp").Type("   ");
+  Run();
+  EXPECT_EQ(h.Messages(), (std::vector<std::string>{"You tug at the lamp.", "OK", "The lamp is on."}));
+  EXPECT_EQ(area->drawingPasses, 2);  // the start, and once after the whole answer
 }
 
 TEST_F(FrameTest, AWordBeginningWithAPrefixMatchesItsRow) {

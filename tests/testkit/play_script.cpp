@@ -11,6 +11,8 @@
 #include <variant>
 
 #include "app/programs.h"
+#include "engine/screen/screen_helpers.h"
+#include "state/runner.h"
 #include "platform/cp437.h"
 #include "engine/area_program.h"
 #include "platform/keys.h"
@@ -148,7 +150,11 @@ PlayOutcome RunPlayScript(const std::string& utf8Script, std::string program, st
   const std::string script = InCodePage437(utf8Script);
   Headless h(SeedOf(script, defaultSeed));
   PlayOutcome out;
-  std::vector<int> draws;
+  // The draws of each program start: one list, or in a chained run one
+  // per start, opened by its "in" line.
+  std::vector<std::vector<int>> draws(1);
+  bool chained = false;
+  std::vector<std::string> starts;  // the "in" lines' programs
   std::vector<std::string> expected;
   std::string expectedEnd;
   std::istringstream lines(script);
@@ -182,7 +188,7 @@ PlayOutcome RunPlayScript(const std::string& utf8Script, std::string program, st
       while (in >> draw) {
         try {
           std::size_t used = 0;
-          draws.push_back(std::stoi(draw, &used));
+          draws.back().push_back(std::stoi(draw, &used));
           if (used != draw.size()) throw std::invalid_argument(draw);
         } catch (const std::exception&) {
           fail(lineNo, "a draw is a whole number, not \"" + draw + "\"");
@@ -190,6 +196,12 @@ PlayOutcome RunPlayScript(const std::string& utf8Script, std::string program, st
       }
     } else if (verb == "program") {
       program = Trim(rest);
+    } else if (verb == "chain") {
+      chained = true;
+    } else if (verb == "in") {
+      if (!chained) fail(lineNo, "\"in\" lines need a \"chain\" line first");
+      starts.push_back(Trim(rest));
+      draws.emplace_back();
     } else if (verb == "?") {
       for (auto& [k, v] : ParseAssignments(rest)) {
         const GameStateField* f = FindField(k);
@@ -229,17 +241,53 @@ PlayOutcome RunPlayScript(const std::string& utf8Script, std::string program, st
     out.failures.push_back("no program \"" + program + "\"");
     return out;
   }
-  std::unique_ptr<Program> running = (*factory)(h.machine, h.state);
-  if (!draws.empty()) {
-    auto* area = dynamic_cast<AreaProgram*>(running.get());
-    if (area) area->engine().rng.ScriptDraws(draws);
+  auto scriptDraws = [&out](Program& running, const std::vector<int>& list) {
+    if (list.empty()) return;
+    auto* area = dynamic_cast<AreaProgram*>(&running);
+    if (area) area->engine().rng.ScriptDraws(list);
     else out.failures.push_back("\"rng\" lines need an area program");
-  }
+  };
   std::string ended;
-  try {
-    ended = h.RunProgram(*running);
-  } catch (const std::logic_error& e) {
-    out.failures.push_back(e.what());  // a scripted draw that did not fit
+  if (chained) {
+    // Every program of the game, each start given its own draws.
+    ProgramRegistry counted;
+    std::size_t started = 0;
+    for (const char* name : {kLauncherName, "gfar1.dat", "gfar2.dat", "gfar3.dat", "gfar4.dat", "gfar5.dat", "gfar6.dat"}) {
+      const ProgramFactory* real = registry.Find(name);
+      if (!real) continue;
+      counted.Add(name, [&, real](Machine& m, GameState& s) {
+        std::unique_ptr<Program> running = (*real)(m, s);
+        if (started < draws.size()) scriptDraws(*running, draws[started]);
+        ++started;
+        return running;
+      });
+    }
+    Runner runner(h.machine, counted, ShowNotice);
+    try {
+      runner.Run(program, h.state);
+      ended = "(end)";
+    } catch (const ScriptEnded&) {
+    } catch (const std::logic_error& e) {
+      out.failures.push_back(e.what());
+    }
+    std::vector<std::string> expectedStarts = {program};
+    expectedStarts.insert(expectedStarts.end(), starts.begin(), starts.end());
+    std::vector<std::string> got = runner.Started();
+    if (got != expectedStarts) {
+      std::string msg = "programs started:";
+      for (const std::string& name : got) msg += " " + name;
+      msg += "; the script's:";
+      for (const std::string& name : expectedStarts) msg += " " + name;
+      out.failures.push_back(msg);
+    }
+  } else {
+    std::unique_ptr<Program> running = (*factory)(h.machine, h.state);
+    scriptDraws(*running, draws.front());
+    try {
+      ended = h.RunProgram(*running);
+    } catch (const std::logic_error& e) {
+      out.failures.push_back(e.what());  // a scripted draw that did not fit
+    }
   }
   out.ended = ended.empty() ? "-" : ended;
   for (auto& check : h.keys.TakePendingChecks()) check();

@@ -16,6 +16,11 @@
 //                                              random draws, in order (then the seed's numbers
 //                                              go on); a draw outside the range drawn fails
 //   program gfar2.dat                          the program to run (default: the folder's)
+//   chain                                      run the whole chain of programs through the
+//                                              runner, from that program on
+//   in gfar2.dat                               (chained) what follows happens in the next
+//                                              program started, which must be this one; its
+//                                              "rng" lines are that start's draws
 //
 // A play file is UTF-8: letters of the PC's character set ("ñ") stand for
 // their code page 437 bytes. Every "=" line is a message box, in order;
