@@ -1,8 +1,15 @@
-# The whole set-up: `make play` to play, `make test` to run every test.
-.PHONY: deps game play test clean
+# The whole set-up: `make play` to play, `make test` to run every test;
+# `make install PREFIX=... [DESTDIR=...]` and `make package` (a .deb) for a
+# player's system.
+.PHONY: deps game play test test-sanitized test-release fuzz fuzz-readers install package clean
 
 RELEASE_DIR := build/release
+PACKAGE_DIR := build/package
+PREFIX ?= /usr/local
 TEST_DIR := build/test
+RELEASE_TEST_DIR := build/release-test
+# WERROR=ON (CI) turns every compiler warning into an error.
+WERROR ?= OFF
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 
 # Installs missing packages only when something is missing, so a warm
@@ -27,12 +34,55 @@ game:
 play: game
 	@cd game && ./gfhike2
 
-test:
+# The suite runs twice: under the sanitizers, and on the optimised build
+# that `make game` ships (the same flags, with the tests built too).
+test: test-sanitized test-release
+
+test-sanitized:
 	$(ensure_deps)
-	@cmake -S . -B $(TEST_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DGFHIKE_SANITIZE=ON >/dev/null
+	@cmake -S . -B $(TEST_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DGFHIKE_SANITIZE=ON -DGFHIKE_WERROR=$(WERROR) >/dev/null
 	@cmake --build $(TEST_DIR) -j $(JOBS)
 	@cd $(TEST_DIR) && ASAN_OPTIONS=detect_leaks=1:abort_on_error=0 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
 		ctest --output-on-failure -j $(JOBS) --timeout 300
+
+test-release:
+	$(ensure_deps)
+	@cmake -S . -B $(RELEASE_TEST_DIR) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DGFHIKE_WERROR=$(WERROR) >/dev/null
+	@cmake --build $(RELEASE_TEST_DIR) -j $(JOBS)
+	@cd $(RELEASE_TEST_DIR) && ctest --output-on-failure -j $(JOBS) --timeout 300
+
+# Not part of `make test`: fuzzes the save and F-key file readers with
+# libFuzzer for FUZZ_SECONDS (default 60) each and prints how many inputs
+# were tried.
+fuzz-readers:
+	$(ensure_deps)
+	@sh tools/fuzz_readers.sh
+
+# The long whole-chain fuzz run: FUZZ_MINUTES of random play under the
+# sanitizers, a new seed each time (printed first; FUZZ_SEED replays it).
+FUZZ_MINUTES ?= 20
+fuzz:
+	$(ensure_deps)
+	@cmake -S . -B $(TEST_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DGFHIKE_SANITIZE=ON >/dev/null
+	@cmake --build $(TEST_DIR) --target chain_fuzz -j $(JOBS)
+	@ASAN_OPTIONS=detect_leaks=1:abort_on_error=0 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+		$(TEST_DIR)/tests/fuzz/chain_fuzz --minutes $(FUZZ_MINUTES) $(if $(FUZZ_SEED),--seed $(FUZZ_SEED))
+
+install:
+	$(ensure_deps)
+	@cmake -S . -B $(RELEASE_DIR) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DGFHIKE_TESTS=OFF \
+		-DCMAKE_INSTALL_PREFIX=$(PREFIX) >/dev/null
+	@cmake --build $(RELEASE_DIR) --target gfhike2 -j $(JOBS)
+	@DESTDIR=$(DESTDIR) cmake --install $(RELEASE_DIR)
+
+# The package installs under /usr, where Debian's packages go.
+package:
+	$(ensure_deps)
+	@cmake -S . -B $(PACKAGE_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Release -DGFHIKE_TESTS=OFF \
+		-DCMAKE_INSTALL_PREFIX=/usr >/dev/null
+	@cmake --build $(PACKAGE_DIR) --target gfhike2 -j $(JOBS)
+	@cd $(PACKAGE_DIR) && cpack -G DEB >/dev/null
+	@ls $(PACKAGE_DIR)/*.deb
 
 clean:
 	rm -rf build game

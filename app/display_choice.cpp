@@ -9,12 +9,14 @@ DisplayChoice ChooseDisplay(const std::vector<std::string>& args, const char* di
   for (const std::string& a : args) {
     if (a == "--window") asked = Display::Window;
     else if (a == "--terminal") asked = Display::Terminal;
+    else if (a == "--plain") asked = Display::Plain;
   }
   if (!asked && displayVariable && *displayVariable) {
     const std::string v = displayVariable;
     if (v == "window") asked = Display::Window;
     else if (v == "terminal") asked = Display::Terminal;
-    else c.error = "GFHIKE_DISPLAY is \"" + v + "\"; it may be \"window\" or \"terminal\"";
+    else if (v == "plain") asked = Display::Plain;
+    else c.error = "GFHIKE_DISPLAY is \"" + v + "\"; it may be \"window\", \"terminal\" or \"plain\"";
   }
   if (asked) {
     c.display = *asked;

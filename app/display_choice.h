@@ -1,14 +1,14 @@
 #pragma once
-// Which display the game opens: `--window` / `--terminal`, else
-// GFHIKE_DISPLAY=window|terminal, else the terminal when started from one
-// and the window when there is a display to open it on.
+// Which display the game opens: `--window` / `--terminal` / `--plain`, else
+// GFHIKE_DISPLAY=window|terminal|plain, else the terminal when started from
+// one and the window when there is a display to open it on.
 #include <optional>
 #include <string>
 #include <vector>
 
 namespace gf {
 
-enum class Display { Terminal, Window };
+enum class Display { Terminal, Window, Plain };
 
 struct DisplayChoice {
   Display display = Display::Terminal;

@@ -1,7 +1,10 @@
 // gfhike2 and its links gfar1.dat ... gfar6.dat: one executable that starts
 // with the program it is named after.
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <ctime>
 #include <exception>
 #include <memory>
 #include <stdexcept>
@@ -10,26 +13,29 @@
 #include <vector>
 
 #include "app/display_choice.h"
+#include "app/options.h"
 #include "app/programs.h"
 #include "engine/screen/screen_helpers.h"
+#include "launcher/file_store.h"
 #include "platform/audio/speaker.h"
 #include "platform/machine.h"
+#include "platform/plain/plain_front_end.h"
+#include "platform/plain/transcript.h"
 #include "platform/terminal/terminal_front_end.h"
 #include "platform/window/window_front_end.h"
 #include "state/game_state.h"
 
 namespace {
+const char* Env(const char* name) { return std::getenv(name); }
 
-// The chosen display, the speaker added; a window that cannot open says so
-// in one line and gives way to the terminal when there is one.
-std::unique_ptr<gf::FrontEnd> OpenDisplay(int argc, char** argv) {
-  const std::vector<std::string> args(argv + (argc > 0 ? 1 : 0), argv + argc);
-  const char* x11 = std::getenv("DISPLAY");
-  const char* wayland = std::getenv("WAYLAND_DISPLAY");
-  const bool haveWindowSystem = (x11 && *x11) || (wayland && *wayland);
-  const gf::DisplayChoice choice = gf::ChooseDisplay(args, std::getenv("GFHIKE_DISPLAY"),
-                                                     isatty(STDIN_FILENO) && isatty(STDOUT_FILENO), haveWindowSystem);
-  if (!choice.error.empty()) throw std::runtime_error(choice.error);
+// Closes the transcript after every front end is done with it.
+struct FileCloser {
+  void operator()(std::FILE* f) const { std::fclose(f); }
+};
+
+// The window or the terminal, the speaker added; a window that cannot open
+// says so in one line and gives way to the terminal when there is one.
+std::unique_ptr<gf::FrontEnd> OpenScreen(const gf::DisplayChoice& choice) {
   std::unique_ptr<gf::FrontEnd> front;
   if (choice.display == gf::Display::Window) {
     try {
@@ -42,22 +48,69 @@ std::unique_ptr<gf::FrontEnd> OpenDisplay(int argc, char** argv) {
   if (!front) front = gf::MakeTerminalFrontEnd();
   return gf::WithSpeaker(std::move(front));
 }
-
 }  // namespace
 
 int main(int argc, char** argv) {
-  const gf::ProgramRegistry registry = gf::GameRegistry();
+  const std::vector<std::string> args(argv + (argc > 0 ? 1 : 0), argv + argc);
+  const gf::Options options = gf::ParseOptions(args, Env);
+  if (!options.error.empty()) {
+    std::fprintf(stderr, "gfhike2: %s\n", options.error.c_str());
+    return 2;
+  }
+  if (options.help) {
+    std::fputs(gf::HelpText().c_str(), stdout);
+    return 0;
+  }
+  if (options.version) {
+    std::fputs(gf::VersionText().c_str(), stdout);
+    return 0;
+  }
+  const char* x11 = Env("DISPLAY");
+  const char* wayland = Env("WAYLAND_DISPLAY");
+  const gf::DisplayChoice choice =
+      gf::ChooseDisplay(args, Env("GFHIKE_DISPLAY"), isatty(STDIN_FILENO) && isatty(STDOUT_FILENO),
+                        (x11 && *x11) || (wayland && *wayland));
+  if (!choice.error.empty()) {
+    std::fprintf(stderr, "gfhike2: %s\n", choice.error.c_str());
+    return 2;
+  }
+
+  gf::MachineOptions machineOptions = gf::MachineOptions::FromEnvironment();
+  std::unique_ptr<std::FILE, FileCloser> transcript;
+  if (options.transcript) {
+    // A transcript names its seed, so the game it records can be played again.
+    if (!machineOptions.seed) machineOptions.seed = static_cast<std::uint32_t>(std::time(nullptr));
+    transcript.reset(gf::OpenTranscript(*options.transcript, *machineOptions.seed));
+    if (!transcript) {
+      std::fprintf(stderr, "gfhike2: cannot write the transcript %s: %s\n", options.transcript->c_str(),
+                   std::strerror(errno));
+      return 1;
+    }
+  }
+
+  const gf::ProgramRegistry registry =
+      gf::GameRegistry(gf::ChooseWritableFolder(Env("GFHIKE_DIR"), Env("XDG_DATA_HOME"), Env("HOME")));
   const std::string first = gf::StartingProgram(argv[0] ? argv[0] : "", registry);
   try {
-    auto front = OpenDisplay(argc, argv);
-    gf::Machine machine(*front, gf::MachineOptions::FromEnvironment());
+    std::unique_ptr<gf::FrontEnd> front;
+    std::unique_ptr<gf::FrontEnd> recorder;
+    if (choice.display == gf::Display::Plain) {
+      machineOptions.pacing = false;  // nothing to watch being drawn
+      gf::PlainStreams streams;
+      if (std::FILE* file = transcript.get()) streams.transcript = [file](const std::string& line) { gf::WriteTranscriptLine(file, line); };
+      front = gf::MakePlainFrontEnd(std::move(streams));
+    } else {
+      front = OpenScreen(choice);
+      if (transcript) recorder = gf::MakeTranscriptFrontEnd(*front, transcript.get());
+    }
+    gf::Machine machine(recorder ? *recorder : *front, machineOptions);
     gf::GameState state;  // a fresh block: every number 0, every string empty
     gf::Runner runner(machine, registry, gf::ShowNotice);
     try {
       runner.Run(first, state);
     } catch (const gf::InputEnded&) {
-      // The window was closed or the terminal went away: the display is
-      // given back on the way out, as after a normal end.
+      // The keyboard is gone (the window closed, the terminal hung up, the
+      // end of standard input): the display is given back on the way out.
     }
   } catch (const std::exception& e) {
     std::fprintf(stderr, "gfhike2: %s\n", e.what());

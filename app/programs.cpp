@@ -2,15 +2,23 @@
 
 #include "areas/area1/area1.h"
 #include "areas/area2/area2.h"
+#include "areas/area3/area3.h"
+#include "areas/area4/area4.h"
 #include "launcher/launcher.h"
 
 namespace gf {
 
-ProgramRegistry GameRegistry() {
+ProgramRegistry GameRegistry() { return GameRegistry(WritableFolder{".", false}); }
+
+ProgramRegistry GameRegistry(const WritableFolder& folder) {
   ProgramRegistry r;
-  r.Add(kLauncherName, MakeLauncher);
+  r.Add(kLauncherName, [folder](Machine& m, GameState& s) {
+    return MakeLauncherWith(m, s, LauncherSetup{.folder = folder.path, .createFolder = folder.ours, .dataFolders = {}, .beforeReplace = {}});
+  });
   r.Add("gfar1.dat", MakeArea1);
   r.Add("gfar2.dat", MakeArea2);
+  r.Add("gfar3.dat", MakeArea3);
+  r.Add("gfar4.dat", MakeArea4);
   return r;
 }
 

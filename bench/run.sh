@@ -4,8 +4,9 @@
 #
 #   bench/run.sh [PROGRAM]
 #
-# PROGRAM defaults to the game (game/gfhike2) when it has been built, else
-# the terminal probe in $BUILD_DIR (default build). The probe knows F3 (a
+# PROGRAM defaults to the game (game/gfhike2), built first with `make game`
+# on a fresh clone, else the terminal probe in $BUILD_DIR (default
+# build/test) when only the tests have been built. The probe knows F3 (a
 # repaint of every cell) and F2 (a message box); for the game only the
 # start, idle and memory figures are taken unless GF_BENCH_BOX / GF_BENCH_CLOSE
 # / GF_BENCH_REDRAW / GF_BENCH_QUIT give the keys (Python escapes) to use.
@@ -16,10 +17,14 @@ set -eu
 
 HERE=$(cd "$(dirname "$0")" && pwd)
 ROOT=$(dirname "$HERE")
-BUILD_DIR=${BUILD_DIR:-$ROOT/build}
+BUILD_DIR=${BUILD_DIR:-$ROOT/build/test}
 
 PROGRAM=${1:-}
 if [ -z "$PROGRAM" ]; then
+  if [ ! -x "$ROOT/game/gfhike2" ] && [ ! -x "$BUILD_DIR/tests/terminal/term_probe" ]; then
+    echo "Building the game first (make game)..." >&2
+    make -C "$ROOT" game >&2
+  fi
   if [ -x "$ROOT/game/gfhike2" ]; then PROGRAM=$ROOT/game/gfhike2
   else PROGRAM=$BUILD_DIR/tests/terminal/term_probe
   fi

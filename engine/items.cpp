@@ -112,8 +112,10 @@ bool Names(const ItemLook& look, std::string_view item, std::string_view after) 
 namespace commands {
 
 bool Inventory(Engine& e) {
-  // The height follows the item count, not the lines listed.
-  const int n = static_cast<int>(std::floor((e.s.ItemCount + 4) / 2));
+  // The height follows the item count, not the lines listed; within rows 1-24
+  // whatever the count (a NaN count gets the smallest window).
+  const float half = std::floor((e.s.ItemCount + 4) / 2);
+  const int n = half >= 11 ? 11 : half > 0 ? static_cast<int>(half) : 0;
   DrawFramedWindow(e.m, 28, 12 - n, 52, 13 + n, 5, "Inventory");
   e.m.PrintAt(14 - n, 32, "You are carrying:");
   int row = 16 - n;

@@ -25,8 +25,9 @@ const std::array<std::vector<std::string_view>, 10> kChatter = {{
 
 bool Engine::ParrotChatter() {
   if (s.Parrot != 1) return false;
-  if (static_cast<int>(rng.Next() * 20) != 2) return false;
-  const int item = static_cast<int>(rng.Next() * 10);
+  // Whole-number draws (the same INT(RND * n)), so play scripts can say them.
+  if (rng.Between(0, 19) != 2) return false;
+  const int item = rng.Between(0, 9);
   for (std::string_view line : kChatter[item]) Say(line);
   return true;
 }

@@ -53,7 +53,8 @@ struct Rule {
   std::vector<std::string_view> words;
   std::string_view becomes;
   bool restart = false;
-  // Every other row: its own test and action.
+  // Every other row: what it does, and its own test and action.
+  std::string_view what = {};
   Then (*special)(At&) = nullptr;
 };
 
@@ -61,9 +62,9 @@ constexpr bool kRestart = true;
 constexpr bool kGoOn = false;
 
 Rule Synonym(std::initializer_list<std::string_view> words, std::string_view becomes, bool restart) {
-  return Rule{std::vector<std::string_view>(words), becomes, restart, nullptr};
+  return Rule{std::vector<std::string_view>(words), becomes, restart, {}, nullptr};
 }
-Rule Special(Then (*f)(At&)) { return Rule{{}, {}, false, f}; }
+Rule Special(std::string_view what, Then (*f)(At&)) { return Rule{{}, {}, false, what, f}; }
 
 // "Remove W(k)": every removal restarts the pass.
 Then Removing(At& a, int k) {
@@ -74,119 +75,118 @@ Then ByEngine(bool answered) { return answered ? Then::Answered : Then::Next; }
 
 const std::vector<Rule>& WordRules() {
   static const std::vector<Rule> rules = {
-      /* 1 */ Synonym({"beat", "fight", "smash", "bash", "break", "swing", "attack", "bite", "destroy", "slam"}, "kill",
+      Synonym({"beat", "fight", "smash", "bash", "break", "swing", "attack", "bite", "destroy", "slam"}, "kill",
                       kRestart),
-      /* 2 */
       Synonym({"thwap", "wreck", "hurt", "shred", "kick", "punch", "smack", "pound", "rip", "hit", "trash"}, "kill",
               kRestart),
-      /* 3 */ Synonym({"gulp", "chug", "sip", "slurp"}, "drink", kGoOn),
-      /* 4 */ Synonym({"underneath", "beneath"}, "under", kRestart),
-      /* 5 */ Special([](At& a) {
+      Synonym({"gulp", "chug", "sip", "slurp"}, "drink", kGoOn),
+      Synonym({"underneath", "beneath"}, "under", kRestart),
+      Special("'plane seat' and 'seats' are the seat", [](At& a) {
         if (!((a.w == "plane" && a.W(a.i + 1) == "seat") || a.w == "seats")) return Then::Next;
         a.Set("seat");
         return Then::Restart;
       }),
-      /* 6 */ Special([](At& a) {
+      Special("'cushions' and 'couch cushion' are the cushion", [](At& a) {
         if (!(a.w == "cushions" || (a.w == "couch" && a.W(a.i + 1) == "cushion"))) return Then::Next;
         a.Set("cushion");
         return Then::Restart;
       }),
-      /* 7 */ Synonym({"walls"}, "wall", kRestart),
-      /* 8 */ Synonym({"tiles", "tile"}, "floor", kRestart),
-      /* 9 */ Synonym({"workers"}, "worker", kGoOn),
-      /* 10 */ Special([](At& a) {
+      Synonym({"walls"}, "wall", kRestart),
+      Synonym({"tiles", "tile"}, "floor", kRestart),
+      Synonym({"workers"}, "worker", kGoOn),
+      Special("'spiffy parrot' is the parrot", [](At& a) {
         return (a.w == "spiffy" && a.W(a.i + 1) == "parrot") ? Removing(a, a.i) : Then::Next;
       }),
-      /* 11 */ Synonym({"stores", "shops", "shop"}, "store", kRestart),
-      /* 12 */ Synonym({"spiffy", "bird"}, "parrot", kRestart),
-      /* 13 */ Synonym({"keypad"}, "pad", kRestart),
-      /* 14 */ Synonym({"fish"}, "salmon", kRestart),
-      /* 15 */ Synonym({"pop", "can"}, "soda", kRestart),
-      /* 16 */ Synonym({"rock"}, "stone", kRestart),
-      /* 17 */ Special([](At& a) {
+      Synonym({"stores", "shops", "shop"}, "store", kRestart),
+      Synonym({"spiffy", "bird"}, "parrot", kRestart),
+      Synonym({"keypad"}, "pad", kRestart),
+      Synonym({"fish"}, "salmon", kRestart),
+      Synonym({"pop", "can"}, "soda", kRestart),
+      Synonym({"rock"}, "stone", kRestart),
+      Special("'slimfast' and 'slim fast' are the slim-fast", [](At& a) {
         if (!(a.w == "slimfast" || (a.w == "slim" && a.W(a.i + 1) == "fast"))) return Then::Next;
         a.Set("slim-fast");
         return Then::Restart;
       }),
-      /* 18 */ Synonym({"airplane", "aircraft"}, "plane", kRestart),
-      /* 19 */ Synonym({"walmart"}, "wal-mart", kRestart),
-      /* 20 */ Synonym({"flotation", "chair"}, "seat", kGoOn),
-      /* 21 */ Synonym({"drinks"}, "drink", kGoOn),
-      /* 22 */ Synonym({"glass", "cup"}, "mug", kGoOn),
-      /* 23 */ Synonym({"order", "purchase"}, "buy", kGoOn),
-      /* 24 */ Synonym({"room", "surroundings", "environment", "place"}, "area", kGoOn),
-      /* 25 */ Synonym({"tickets"}, "ticket", kGoOn),
-      /* 26 */ Synonym({"shake", "raise"}, "wave", kGoOn),
-      /* 27 */ Synonym({"brook", "creek", "river", "waterfall"}, "water", kGoOn),
-      /* 28 */ Synonym({"paths", "trails", "trail"}, "path", kGoOn),
-      /* 29 */ Synonym({"monsters"}, "monster", kGoOn),
-      /* 30 */ Synonym({"duck", "avoid"}, "dodge", kGoOn),
-      /* 31 */ Synonym({"buttons"}, "button", kGoOn),
-      /* 32 */ Special([](At& a) {
+      Synonym({"airplane", "aircraft"}, "plane", kRestart),
+      Synonym({"walmart"}, "wal-mart", kRestart),
+      Synonym({"flotation", "chair"}, "seat", kGoOn),
+      Synonym({"drinks"}, "drink", kGoOn),
+      Synonym({"glass", "cup"}, "mug", kGoOn),
+      Synonym({"order", "purchase"}, "buy", kGoOn),
+      Synonym({"room", "surroundings", "environment", "place"}, "area", kGoOn),
+      Synonym({"tickets"}, "ticket", kGoOn),
+      Synonym({"shake", "raise"}, "wave", kGoOn),
+      Synonym({"brook", "creek", "river", "waterfall"}, "water", kGoOn),
+      Synonym({"paths", "trails", "trail"}, "path", kGoOn),
+      Synonym({"monsters"}, "monster", kGoOn),
+      Synonym({"duck", "avoid"}, "dodge", kGoOn),
+      Synonym({"buttons"}, "button", kGoOn),
+      Special("escalators and staircases are the stairs", [](At& a) {
         if (Begins(a.w, "esca") || OneOf(a.w, {"staircase", "stair"})) a.Set("stairs");
         return Then::Next;
       }),
-      /* 33 */ Special([](At& a) {
+      Special("getting or going 'in...' is going", [](At& a) {
         if (!(OneOf(a.w, {"go", "get"}) && Begins(a.W(a.i + 1), "in"))) return Then::Next;
         a.Set("go");
         return Removing(a, a.i + 1);
       }),
-      /* 34 */ Synonym({"posters", "pictures", "photo", "photos"}, "picture", kGoOn),
-      /* 35 */ Synonym({"bill", "cash", "twenty", "20", "20-dollar", "dough"}, "money", kRestart),
-      /* 36 */ Synonym({"stick", "slide", "put"}, "insert", kRestart),
-      /* 37 */ Special([](At& a) {
+      Synonym({"posters", "pictures", "photo", "photos"}, "picture", kGoOn),
+      Synonym({"bill", "cash", "twenty", "20", "20-dollar", "dough"}, "money", kRestart),
+      Synonym({"stick", "slide", "put"}, "insert", kRestart),
+      Special("'pave...' and 'street' make it about the road", [](At& a) {
         if (Begins(a.w, "pave") || a.w == "street") a.e.words.Set(1, "road");
         return Then::Next;
       }),
-      /* 38 */ Special([](At& a) {
+      Special("inserting 'in...' loses the 'in...'", [](At& a) {
         return (a.w == "insert" && Begins(a.W(a.i + 2), "in")) ? Removing(a, a.i + 2) : Then::Next;
       }),
-      /* 39 */ Synonym({"woods", "forest", "trees"}, "tree", kRestart),
-      /* 40 */ Synonym({"person", "guy", "him", "fellow", "dude"}, "man", kRestart),
-      /* 41 */ Synonym({"salesman", "clerk", "salesperson"}, "cashier", kGoOn),
-      /* 42 */ Synonym({"people", "guys", "them", "dudes"}, "men", kGoOn),
-      /* 43 */ Synonym({"cross", "visit", "enter", "walk", "run", "venture", "mosey", "proceed", "jog"}, "go", kGoOn),
-      /* 44 */ Special([](At& a) {
+      Synonym({"woods", "forest", "trees"}, "tree", kRestart),
+      Synonym({"person", "guy", "him", "fellow", "dude"}, "man", kRestart),
+      Synonym({"salesman", "clerk", "salesperson"}, "cashier", kGoOn),
+      Synonym({"people", "guys", "them", "dudes"}, "men", kGoOn),
+      Synonym({"cross", "visit", "enter", "walk", "run", "venture", "mosey", "proceed", "jog"}, "go", kGoOn),
+      Special("ascending and descending are climbing", [](At& a) {
         if (OneOf(a.w, {"ascend", "descend"})) a.e.words.Set(1, "climb");
         return Then::Next;
       }),
-      /* 45 */ Synonym({"pet", "pat", "cuddle", "fondle", "rub"}, "touch", kRestart),
-      /* 46 */ Synonym({"remove", "take", "steal", "snatch", "acquire", "grab"}, "get", kGoOn),
-      /* 47 */ Synonym({"entrance", "doors"}, "door", kGoOn),
-      /* 48 */ Synonym({"opening"}, "hole", kGoOn),
-      /* 49 */ Synonym({"myself", "self", "player"}, "me", kRestart),
-      /* 50 */ Synonym({"poop", "pile", "shit", "crap", "fragments"}, "mess", kRestart),
-      /* 51 */ Special([](At& a) {
+      Synonym({"pet", "pat", "cuddle", "fondle", "rub"}, "touch", kRestart),
+      Synonym({"remove", "take", "steal", "snatch", "acquire", "grab"}, "get", kGoOn),
+      Synonym({"entrance", "doors"}, "door", kGoOn),
+      Synonym({"opening"}, "hole", kGoOn),
+      Synonym({"myself", "self", "player"}, "me", kRestart),
+      Synonym({"poop", "pile", "shit", "crap", "fragments"}, "mess", kRestart),
+      Special("'pick up' is get", [](At& a) {
         if (!(a.w == "pick" && a.W(a.i + 1) == "up")) return Then::Next;
         a.Set("get");
         return Removing(a, a.i + 1);
       }),
-      /* 52 */ Special([](At& a) {
+      Special("talking to the pet rodent", [](At& a) {
         return OneOf(a.w, {"talk", "say", "ask", "tell"}) ? ByEngine(commands::TalkToRodent(a.e, a.i)) : Then::Next;
       }),
-      /* 53 */ Special([](At& a) { return a.w == "touch" ? ByEngine(commands::TouchPet(a.e)) : Then::Next; }),
-      /* 54 */ Special([](At& a) {
+      Special("touching the pet", [](At& a) { return a.w == "touch" ? ByEngine(commands::TouchPet(a.e)) : Then::Next; }),
+      Special("attacking the pet or yourself", [](At& a) {
         return a.w == "kill" ? ByEngine(commands::AttackPetOrSelf(a.e, a.i)) : Then::Next;
       }),
-      /* 55 */ Synonym({"game"}, "cartridge", kRestart),
-      /* 56 */ Special([](At& a) {
+      Synonym({"game"}, "cartridge", kRestart),
+      Special("'atari cartridge' is the cartridge", [](At& a) {
         if (!(a.w == "atari" && a.W(a.i + 1) == "cartridge")) return Then::Next;
         a.Set("cartridge");
         return Removing(a, a.i + 1);
       }),
-      /* 57 */ Synonym({"pick"}, "get", kGoOn),
-      /* 58 */ Special([](At& a) {
+      Synonym({"pick"}, "get", kGoOn),
+      Special("picking your nose", [](At& a) {
         return (a.Entry() == "get" && OneOf(a.W(a.i + 1), {"nose", "booger"})) ? ByEngine(commands::PickNose(a.e))
                                                                                : Then::Next;
       }),
-      /* 59 */ Special([](At& a) {
+      Special("describing, examining, reading... are looking", [](At& a) {
         if (!(Begins(a.w, "desc") || Begins(a.w, "exa") ||
               OneOf(a.w, {"observe", "view", "read", "see", "glance", "notice", "investigate"})))
           return Then::Next;
         a.Set("look");
         return Then::Restart;
       }),
-      /* 60 */ Special([](At& a) {
+      Special("'look at', 'check out' and 'look out' are look", [](At& a) {
         const std::string_view next = a.W(a.i + 1);
         if (!((a.w == "look" && next == "at") || (a.w == "check" && next == "out") ||
               (a.Entry() == "look" && next == "out")))
@@ -194,87 +194,87 @@ const std::vector<Rule>& WordRules() {
         a.Set("look");
         return Removing(a, a.i + 1);
       }),
-      /* 61 */ Special([](At& a) {
+      Special("'soda machine' is the machine", [](At& a) {
         if (!(a.w == "soda" && a.W(a.i + 1) == "machine")) return Then::Next;
         a.Set("machine");
         return Removing(a, a.i + 1);
       }),
-      /* 62 */ Synonym({"flick", "toss", "hurl", "chuck", "fling"}, "throw", kRestart),
-      /* 63 */ Synonym({"clean", "wipe", "bathe"}, "wash", kRestart),
-      /* 64 */ Special([](At& a) {
+      Synonym({"flick", "toss", "hurl", "chuck", "fling"}, "throw", kRestart),
+      Synonym({"clean", "wipe", "bathe"}, "wash", kRestart),
+      Special("'knock it down' is kill", [](At& a) {
         if (!(a.w == "knock" && OneOf(a.W(a.i + 2), {"down", "d", "over"}))) return Then::Next;
         a.Set("kill");
         return Removing(a, a.i + 2);
       }),
-      /* 65 */ Special([](At& a) {
+      Special("'knock down it' is kill", [](At& a) {
         if (!(a.w == "knock" && OneOf(a.W(a.i + 1), {"down", "over", "d"}))) return Then::Next;
         a.Set("kill");
         return Removing(a, a.i + 1);
       }),
-      /* 66 */ Synonym({"turn", "press", "push", "pull", "yank", "shove", "lift", "raise", "lower"}, "move", kGoOn),
-      /* 67 */ Synonym({"hands"}, "hand", kGoOn),
-      /* 68 */ Synonym({"east"}, "e", kRestart),
-      /* 68 */ Synonym({"west"}, "w", kRestart),
-      /* 68 */ Synonym({"north"}, "n", kRestart),
-      /* 68 */ Synonym({"south"}, "s", kRestart),
-      /* 68 */ Synonym({"up"}, "u", kRestart),
-      /* 68 */ Synonym({"down"}, "d", kRestart),
-      /* 69 */ Special([](At& a) { return Begins(a.w, "inv") ? ByEngine(commands::Inventory(a.e)) : Then::Next; }),
-      /* 70 */ Special([](At& a) {
+      Synonym({"turn", "press", "push", "pull", "yank", "shove", "lift", "raise", "lower"}, "move", kGoOn),
+      Synonym({"hands"}, "hand", kGoOn),
+      Synonym({"east"}, "e", kRestart),
+      Synonym({"west"}, "w", kRestart),
+      Synonym({"north"}, "n", kRestart),
+      Synonym({"south"}, "s", kRestart),
+      Synonym({"up"}, "u", kRestart),
+      Synonym({"down"}, "d", kRestart),
+      Special("'inv...' is the inventory", [](At& a) { return Begins(a.w, "inv") ? ByEngine(commands::Inventory(a.e)) : Then::Next; }),
+      Special("the umbrella is stuck", [](At& a) {
         return (a.w == "open" && a.W(a.i + 1) == "umbrella" && a.e.s.Umbrella == 1 && a.e.switches.UmbrellaWorks == 0)
                    ? ByEngine(commands::StuckUmbrella(a.e))
                    : Then::Next;
       }),
-      /* 71 */ Special([](At& a) {
+      Special("opening the seat lets out its gas", [](At& a) {
         if (OneOf(a.w, {"open", "kill"}) && (a.W(2) == "seat" || a.W(3) == "seat") && a.e.s.Seat == 1)
           commands::SeatGas(a.e);
         return Then::Next;
       }),
-      /* 72 */ Special([](At& a) {
+      Special("'look at', 'look toward', 'look in...' are look", [](At& a) {
         const std::string_view next = a.W(a.i + 1);
         return (a.w == "look" && (next == "at" || next == "toward" || Begins(next, "in"))) ? Removing(a, a.i + 1)
                                                                                            : Then::Next;
       }),
-      /* 73 */ Special([](At& a) {
+      Special("'go' before a direction goes", [](At& a) {
         return (a.i > 1 && a.W(a.i - 1) == "go" && (OneOf(a.w, {"e", "w", "u", "d", "s"}) || a.Entry() == "n"))
                    ? Removing(a, a.i - 1)
                    : Then::Next;
       }),
-      /* 74 */ Special([](At& a) { return a.w == "look" ? ByEngine(commands::LookAtItem(a.e, a.i)) : Then::Next; }),
-      /* 75 */ Special([](At& a) {
+      Special("looking at a carried item", [](At& a) { return a.w == "look" ? ByEngine(commands::LookAtItem(a.e, a.i)) : Then::Next; }),
+      Special("shaking the soda", [](At& a) {
         const float soda = a.e.s.CreamSoda;
         return (a.Entry() == "wave" && a.W(a.i + 1) == "soda" && (soda == 1 || soda == 2))
                    ? ByEngine(commands::ShakeSoda(a.e))
                    : Then::Next;
       }),
-      /* 76 */ Special([](At& a) {
+      Special("the parrot answers for himself", [](At& a) {
         return (a.e.s.Parrot == 1 && a.W(a.i + 1) == "parrot" &&
                 OneOf(a.W(1), {"throw", "kill", "eat", "talk", "say", "ask", "tell", "get"}))
                    ? ByEngine(commands::ParrotAnswer(a.e))
                    : Then::Next;
       }),
-      /* 77 */ Special([](At& a) {
+      Special("licking your hand", [](At& a) {
         return (a.W(1) == "lick" && a.W(2) == "hand") ? ByEngine(commands::LickHand(a.e)) : Then::Next;
       }),
-      /* 78 */ Special([](At& a) {
+      Special("drinking the soda", [](At& a) {
         const float soda = a.e.s.CreamSoda;
         return (a.w == "drink" && a.W(a.i + 1) == "soda" && (soda == 1 || soda == 2))
                    ? ByEngine(commands::DrinkSoda(a.e))
                    : Then::Next;
       }),
-      /* 79 */ Special([](At& a) {
+      Special("the unshaken soda will not open", [](At& a) {
         return (a.w == "open" && a.W(a.i + 1) == "soda" && a.e.s.CreamSoda == 1)
                    ? ByEngine(commands::RefuseToOpenSoda(a.e))
                    : Then::Next;
       }),
-      /* 80 */ Special([](At& a) {
+      Special("opening the shaken can is drinking it", [](At& a) {
         // Opening the shaken can is drinking it: it sprays.
         if (!(a.w == "open" && a.W(a.i + 1) == "soda" && a.e.s.CreamSoda == 2)) return Then::Next;
         a.Set("drink");
         return Then::Restart;
       }),
-      /* 81 */ Special([](At& a) { return a.w == "eat" ? ByEngine(commands::Eat(a.e, a.i)) : Then::Next; }),
-      /* 82 */ Special([](At& a) {
+      Special("eating", [](At& a) { return a.w == "eat" ? ByEngine(commands::Eat(a.e, a.i)) : Then::Next; }),
+      Special("dropping things is refused", [](At& a) {
         return (a.w == "drop" && a.e.switches.DropAllowed == 0) ? ByEngine(commands::RefuseToDrop(a.e, a.i))
                                                                 : Then::Next;
       }),

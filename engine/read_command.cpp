@@ -19,7 +19,7 @@ void Engine::ReadCommand() {
       m.Colour(15, 0);
       for (int c = 9; c <= 71; ++c) m.PrintAt(12, c, " ");
       m.Locate(12, 9);
-      line = m.ReadLine(">");
+      line = m.ReadLine(">", {.width = 62});  // columns 10-71
     } while (line.empty());
     m.Colour(7);
     SplitLine(line, words);

@@ -1,6 +1,8 @@
 #include "launcher/file_store.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -32,6 +34,32 @@ FileRead FileStore::Read(const std::string& name) const {
 }
 
 namespace {
+
+// The folder's lock, held while it lives. Every copy of the game takes it
+// before it reads a file it means to write back.
+class FolderLock {
+ public:
+  explicit FolderLock(const std::filesystem::path& folder)
+      : fd_(::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {
+    if (fd_ < 0) return;
+    while (::flock(fd_, LOCK_EX) != 0) {
+      if (errno == EINTR) continue;
+      ::close(fd_);
+      fd_ = -1;
+      return;
+    }
+  }
+  ~FolderLock() {
+    if (fd_ >= 0) ::close(fd_);  // closing releases the lock
+  }
+  FolderLock(const FolderLock&) = delete;
+  FolderLock& operator=(const FolderLock&) = delete;
+  bool Held() const { return fd_ >= 0; }
+
+ private:
+  int fd_;
+};
+
 bool WriteAll(int fd, const std::string& bytes) {
   std::size_t done = 0;
   while (done < bytes.size()) {
@@ -48,17 +76,40 @@ bool WriteAll(int fd, const std::string& bytes) {
 // Makes the rename itself survive a power cut; a failure here is not worth
 // reporting, since the new file is already in place.
 void SyncFolder(const std::filesystem::path& folder) {
-  int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY);
+  int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (fd < 0) return;
   ::fsync(fd);
   ::close(fd);
 }
+
+// The file a path finally names, following symbolic links (a link to a
+// link, a link to a file not yet there); the path itself when it is none.
+std::filesystem::path FinalTarget(std::filesystem::path path) {
+  for (int hops = 0; hops < 40; ++hops) {
+    std::error_code ec;
+    if (!std::filesystem::is_symlink(std::filesystem::symlink_status(path, ec)) || ec) return path;
+    const std::filesystem::path next = std::filesystem::read_symlink(path, ec);
+    if (ec) return path;
+    path = next.is_absolute() ? next : path.parent_path() / next;
+  }
+  return path;  // a loop of links: the rename will fail on it
+}
+
+// A new file of our own: never through a link or over a file someone else
+// put there. With the lock held, one already there is left by a save that
+// was killed, and is removed.
+int CreatePending(const std::filesystem::path& pending) {
+  constexpr int kFlags = O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC;
+  int fd = ::open(pending.c_str(), kFlags, 0644);
+  if (fd < 0 && errno == EEXIST && ::unlink(pending.c_str()) == 0) fd = ::open(pending.c_str(), kFlags, 0644);
+  return fd;
+}
+
 }  // namespace
 
-bool FileStore::Write(const std::string& name, const std::string& bytes) const {
-  const std::filesystem::path target = PathOf(name);
-  const std::filesystem::path pending = PathOf(PendingName(name));
-  int fd = ::open(pending.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+bool FileStore::Replace(const std::filesystem::path& target, const std::string& bytes) const {
+  const std::filesystem::path pending = target.parent_path() / PendingName(target.filename().string());
+  int fd = CreatePending(pending);
   if (fd < 0) return false;
   bool ok = WriteAll(fd, bytes) && ::fsync(fd) == 0;
   ok = (::close(fd) == 0) && ok;
@@ -68,8 +119,38 @@ bool FileStore::Write(const std::string& name, const std::string& bytes) const {
     ::unlink(pending.c_str());
     return false;
   }
-  SyncFolder(folder_);
+  SyncFolder(target.parent_path());
   return true;
+}
+
+FileStore::Outcome FileStore::Update(const std::string& name, const Change& change) const {
+  // A folder of the game's own is made on the first write; the lock is on it.
+  if (std::error_code ec; createFolder_) std::filesystem::create_directories(folder_, ec);
+  const FolderLock lock(folder_);
+  if (!lock.Held()) return Outcome::Unwritable;
+  const FileRead now = Read(name);
+  if (now.status == FileRead::Status::Failed) return Outcome::Unreadable;
+  const std::optional<std::string> bytes = change(now);
+  if (!bytes) return Outcome::Unchanged;
+  return Replace(FinalTarget(PathOf(name)), *bytes) ? Outcome::Written : Outcome::Unwritable;
+}
+
+bool IsGameFolder(const std::filesystem::path& folder) {
+  for (const char* name : {"gfhike2.sgf", "fkeys.gf2", "gfhike2.doc"}) {
+    std::error_code ec;
+    if (std::filesystem::is_regular_file(folder / name, ec)) return true;
+  }
+  return false;
+}
+
+WritableFolder ChooseWritableFolder(const char* gfhikeDir, const char* xdgDataHome, const char* home,
+                                    const std::filesystem::path& current) {
+  if (gfhikeDir && *gfhikeDir) return {gfhikeDir, true};
+  if (IsGameFolder(current)) return {current, false};
+  // A relative XDG_DATA_HOME is to be ignored, as the XDG rules say.
+  if (xdgDataHome && *xdgDataHome == '/') return {std::filesystem::path(xdgDataHome) / "gfhike2", true};
+  if (home && *home) return {std::filesystem::path(home) / ".local" / "share" / "gfhike2", true};
+  return {current, false};
 }
 
 }  // namespace gf

@@ -23,12 +23,18 @@ Macros ParseMacroFile(std::string_view bytes) {
   Macros macros = DefaultMacros();
   const std::vector<std::string> lines = SplitLines(bytes);
   for (std::size_t n = 0; n < macros.size() && n < lines.size(); ++n) {
-    std::string text = ReadField(lines[n]);
-    if (!text.empty() && text.back() == kAutoEnterInFile)
-      text.back() = kAutoEnter;
-    else
-      text.push_back(' ');
-    macros[n] = text;
+    std::string field = ReadField(lines[n]);
+    const bool autoEnter = !field.empty() && field.back() == kAutoEnterInFile;
+    if (autoEnter) field.pop_back();
+    // Only what the editor could have typed: a damaged file must not give a
+    // key a megabyte to type or characters that move the cursor.
+    std::string command;
+    for (char ch : field) {
+      const auto c = static_cast<unsigned char>(ch);
+      if (c >= 32 && c != 127) command.push_back(ch);
+      if (command.size() == static_cast<std::size_t>(kMacroCommandMax)) break;
+    }
+    macros[n] = MakeMacro(TrimBlanks(command), autoEnter);
   }
   return macros;
 }

@@ -27,6 +27,7 @@ Macros DefaultMacros();
 std::string MakeMacro(std::string_view command, bool autoEnter);
 
 // Line n is key n's macro; keys the file has no line for keep their defaults.
+// A command is cut to its first 19 characters, control characters dropped.
 Macros ParseMacroFile(std::string_view bytes);
 std::string FormatMacroFile(const Macros& macros);
 

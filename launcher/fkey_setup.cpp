@@ -1,5 +1,6 @@
 #include "launcher/fkey_setup.h"
 
+#include <array>
 #include <optional>
 #include <string>
 
@@ -14,6 +15,7 @@ namespace gf {
 
 namespace {
 constexpr int kEntryWidth = 69;  // columns 6 to 74
+constexpr int kEntryEnd = 74;
 constexpr char kEnterShown = 27;  // Enter shows as the key line's arrow
 
 std::string Shown(std::string macro) {
@@ -46,7 +48,8 @@ std::optional<int> PickKey(Machine& m) {
   }
 }
 
-std::string ReadCommand(Machine& m, int key) {
+// The command typed; nullopt when Esc on the empty entry keeps the old one.
+std::optional<std::string> ReadCommand(Machine& m, int key) {
   for (;;) {
     DrawFramedWindow(m, 4, 10, 77, 14, 1, "", TitleColumn::Launcher);
     m.Colour(15, 0);
@@ -54,8 +57,10 @@ std::string ReadCommand(Machine& m, int key) {
     m.Colour(15, 1);
     m.PrintAt(12, 6, "Enter new command for F" + std::to_string(key) + ": ");
     m.Colour(15, 0);
-    const std::string line = m.ReadLine("", 0, Machine::Recall::None);
-    if (line.find(',') == std::string::npos) return TrimBlanks(line);
+    const int width = kEntryEnd - m.Screen().Col() + 1;
+    const std::optional<std::string> line = m.ReadLineOrEsc("", {.width = width, .recall = Machine::Recall::None});
+    if (!line) return std::nullopt;
+    if (line->find(',') == std::string::npos) return TrimBlanks(*line);
     ShowMessage(m, launcher_text::kNoCommas);
   }
 }
@@ -63,15 +68,19 @@ std::string ReadCommand(Machine& m, int key) {
 bool AskAutoEnter(Machine& m) {
   DrawFramedWindow(m, 18, 10, 62, 14, 3, "", TitleColumn::Launcher);
   m.PrintAt(12, 20, "Add automatic ENTER to this F-key (Y/N)?");
-  for (;;) {
-    const Key k = m.WaitKey();
-    if (k == "y" || k == "Y") return true;
-    if (k == "n" || k == "N") return false;
-  }
+  return AskYesNo(m);
 }
 
-void SaveAndReload(LauncherContext& c) {
-  if (!c.files.Write(kMacroFileName, FormatMacroFile(c.macros))) {
+// The keys changed here go into the file as it stands now, so a key another
+// copy of the game changed meanwhile keeps its change.
+void SaveAndReload(LauncherContext& c, const std::array<bool, kFunctionKeys>& changed) {
+  const FileStore::Outcome outcome = c.files.Update(kMacroFileName, [&](const FileRead& now) {
+    Macros macros = now.Ok() ? ParseMacroFile(now.bytes) : DefaultMacros();
+    for (int n = 0; n < kFunctionKeys; ++n)
+      if (changed[n]) macros[n] = c.macros[n];
+    return std::optional<std::string>(FormatMacroFile(macros));
+  });
+  if (outcome != FileStore::Outcome::Written) {
     // The keys still get the edited commands; only the file is behind.
     ShowMessage(c.m, launcher_text::kMacrosUnwritable);
     AssignMacros(c.m, c.macros);
@@ -83,18 +92,21 @@ void SaveAndReload(LauncherContext& c) {
 }  // namespace
 
 void SetUpFKeys(LauncherContext& c) {
+  std::array<bool, kFunctionKeys> changed{};
   for (;;) {
     DrawEditor(c);
     const std::optional<int> key = PickKey(c.m);
     if (!key) break;
-    const std::string command = ReadCommand(c.m, *key);
-    if (static_cast<int>(command.size()) > kMacroCommandMax) {
+    const std::optional<std::string> command = ReadCommand(c.m, *key);
+    if (!command) continue;
+    if (static_cast<int>(command->size()) > kMacroCommandMax) {
       ShowMessage(c.m, "F-key commands must be less than 20 characters!");
       continue;
     }
-    c.macros[*key - 1] = MakeMacro(command, AskAutoEnter(c.m));
+    c.macros[*key - 1] = MakeMacro(*command, AskAutoEnter(c.m));
+    changed[*key - 1] = true;
   }
-  SaveAndReload(c);
+  SaveAndReload(c, changed);
 }
 
 }  // namespace gf

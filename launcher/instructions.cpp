@@ -26,7 +26,12 @@ std::vector<std::filesystem::path> DefaultDataFolders() {
   std::vector<std::filesystem::path> folders = {"."};
   std::error_code ec;
   const std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
-  if (!ec) folders.push_back(exe.parent_path());
+  if (!ec) {
+    folders.push_back(exe.parent_path());
+    // An installed game moved elsewhere as a whole (a DESTDIR, say) finds its
+    // data folder where the install put it, beside its bin folder.
+    folders.push_back(exe.parent_path().parent_path() / "share" / "gfhike2");
+  }
   folders.emplace_back(GFHIKE_DATA_DIR);
   return folders;
 }

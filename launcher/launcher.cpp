@@ -16,7 +16,7 @@ namespace {
 class Launcher : public Program {
  public:
   Launcher(Machine& m, GameState& s, LauncherSetup setup)
-      : c_{m, s, FileStore(setup.folder),
+      : c_{m, s, FileStore(setup.folder, setup.createFolder),
            setup.dataFolders.empty() ? DefaultDataFolders() : std::move(setup.dataFolders)} {
     c_.files.SetBeforeReplace(std::move(setup.beforeReplace));
   }

@@ -16,6 +16,7 @@ struct GameState;
 // current directory, and gfhike2.doc wherever the game was installed.
 struct LauncherSetup {
   std::filesystem::path folder = ".";                // gfhike2.sgf and fkeys.gf2
+  bool createFolder = false;                         // made on the first write
   std::vector<std::filesystem::path> dataFolders;    // empty: the usual places
   std::function<bool()> beforeReplace;               // see FileStore::SetBeforeReplace
 };

@@ -53,16 +53,11 @@ MenuChoiceNumber ShowMainMenu(Machine& m, const GameState& s) {
 void QuitDialog(Machine& m) {
   DrawFramedWindow(m, 20, 10, 60, 14, 1, "Quit Game", TitleColumn::Launcher);
   m.PrintAt(12, 22, "Are you sure you want to quit? (Y/N)");
-  for (;;) {
-    const Key k = m.WaitKey();
-    if (k == "y" || k == "Y") {
-      m.Colour(15, 0);
-      m.Cls();
-      m.Print("Buh-bye.", true);
-      throw EndGame{};
-    }
-    if (k == "n" || k == "N") return;
-  }
+  if (!AskYesNo(m)) return;
+  m.Colour(15, 0);
+  m.Cls();
+  m.Print("Buh-bye.", true);
+  throw EndGame{};
 }
 
 }  // namespace gf

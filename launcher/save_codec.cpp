@@ -4,6 +4,7 @@
 #include <cctype>
 #include <cmath>
 #include <cstdlib>
+#include <limits>
 
 #include "launcher/text_lines.h"
 #include "state/number_form.h"
@@ -15,36 +16,60 @@ namespace {
 enum class Shape { Char, Scaled, ScaledChar, Offset, WholeLine, ScoreLine };
 enum class Item { Field, RoomLength, Room, AreaNumber, ScoreLength, Score, Filler };
 
+// What a value can ever be in this game, with room to spare: a record with
+// anything else is damaged (or was edited), and no state beyond it is saved.
+// Every value the record carries is a whole number.
+struct Range {
+  float low = 0, high = 0;
+  bool Within(float v) const { return v >= low && v <= high; }  // false for NaN
+  bool Holds(float v) const { return Within(v) && v == std::floor(v); }
+};
+constexpr Range kState{0, 9};          // items and puzzle flags: 0-3 in play
+constexpr Range kCount{-10, 40};       // ItemCount
+constexpr Range kCountdown{-10, 20};   // CrashCountdown: -4 stopped, the crash past 13
+constexpr Range kTurns{0, 50};         // FallTurns: the landing comes past 10
+constexpr Range kSwears{0, 99999};     // SwearCount only grows
+constexpr Range kPlace{-1, 20};        // GridX, GridY, Sublevel
+constexpr Range kArea{0, 6};           // the area digit
+constexpr Range kRoomLength{0, 255};
+constexpr Range kScoreLength{1, 16};
+constexpr Range kScore{-1000, 1000};   // 300 is the best game
+constexpr Range kFiller{kFillerValue, kFillerValue};
+
 struct RecordLine {
   Item item;
   Shape shape;
+  Range range;
   float GameState::*field = nullptr;
 };
 
-constexpr RecordLine F(float GameState::*field, Shape shape) { return {Item::Field, shape, field}; }
+constexpr RecordLine F(float GameState::*field, Shape shape, Range range = kState) {
+  return {Item::Field, shape, range, field};
+}
 constexpr Shape C = Shape::Char, S = Shape::Scaled, SC = Shape::ScaledChar, O = Shape::Offset;
 
 // The record, line by line.
 constexpr std::array<RecordLine, kRecordLines> kLayout = {{
-    F(&GameState::Asparagus, C), F(&GameState::Umbrella, S), F(&GameState::TestMode, SC), F(&GameState::ItemCount, O),
+    F(&GameState::Asparagus, C), F(&GameState::Umbrella, S), F(&GameState::TestMode, SC), F(&GameState::ItemCount, O, kCount),
     F(&GameState::Crowbar, C), F(&GameState::DirtyHand, S), F(&GameState::AtariCartridge, SC), F(&GameState::Seat, O),
-    F(&GameState::Staff, C), F(&GameState::Gerbil, S), F(&GameState::CreamSoda, SC), {Item::RoomLength, O},
-    {Item::Room, Shape::WholeLine},
+    F(&GameState::Staff, C), F(&GameState::Gerbil, S), F(&GameState::CreamSoda, SC), {Item::RoomLength, O, kRoomLength},
+    {Item::Room, Shape::WholeLine, Range{}},  // text: its length is checked
     F(&GameState::Parrot, C), F(&GameState::PicturesShredded, S), F(&GameState::WaterfallVisited, SC), F(&GameState::Banner, O),
-    F(&GameState::HotDogCashier, C), F(&GameState::TwoGuysGone, S), F(&GameState::UltraGerbil, SC), F(&GameState::SwearCount, O),
-    F(&GameState::BridgeKit, C), F(&GameState::TwentyDollarBill, S), F(&GameState::CrashCountdown, SC), {Item::AreaNumber, O},
-    F(&GameState::GridX, C), F(&GameState::GridY, S), F(&GameState::Sublevel, SC), F(&GameState::MissionSeen, O),
+    F(&GameState::HotDogCashier, C), F(&GameState::TwoGuysGone, S), F(&GameState::UltraGerbil, SC), F(&GameState::SwearCount, O, kSwears),
+    F(&GameState::BridgeKit, C), F(&GameState::TwentyDollarBill, S), F(&GameState::CrashCountdown, SC, kCountdown), {Item::AreaNumber, O, kArea},
+    F(&GameState::GridX, C, kPlace), F(&GameState::GridY, S, kPlace), F(&GameState::Sublevel, SC, kPlace), F(&GameState::MissionSeen, O),
     F(&GameState::GateOpen, C), F(&GameState::MonsterDead, S), F(&GameState::SlimFast, SC), F(&GameState::Spatula, O),
-    F(&GameState::SodaGuyGone, C), F(&GameState::FallTurns, S), {Item::ScoreLength, SC}, F(&GameState::MattressMade, O),
-    {Item::Score, Shape::ScoreLine},
+    F(&GameState::SodaGuyGone, C), F(&GameState::FallTurns, S, kTurns), {Item::ScoreLength, SC, kScoreLength}, F(&GameState::MattressMade, O),
+    {Item::Score, Shape::ScoreLine, kScore},
     F(&GameState::NunMoved, C), F(&GameState::KeypadDoor, S), F(&GameState::Salmon, SC), F(&GameState::GiraffeState, O),
-    F(&GameState::GiraffeRecognised, C), F(&GameState::Key, S), F(&GameState::Cushion, SC), {Item::Filler, O},
+    F(&GameState::GiraffeRecognised, C), F(&GameState::Key, S), F(&GameState::Cushion, SC), {Item::Filler, O, kFiller},
 }};
 
 // A number as one item of a file line: the number form and a blank after it.
 std::string NumberItem(float value) { return NumberText(value) + " "; }
 
-// The last character of the area stem read as a number ("gfar3" -> 3).
+// The last character of the area stem read as a number ("gfar3" -> 3; 0
+// when it is no digit, as for a game that was never in an area).
 float AreaNumberOf(const std::string& area) {
   if (area.empty() || !std::isdigit(static_cast<unsigned char>(area.back()))) return 0;
   return static_cast<float>(area.back() - '0');
@@ -98,7 +123,9 @@ std::optional<float> ParseNumberLine(const std::string& line) {
       return std::nullopt;
   char* end = nullptr;
   const double v = std::strtod(field.c_str(), &end);
-  if (end != field.c_str() + field.size() || !std::isfinite(v)) return std::nullopt;
+  // Beyond float range the value would become infinity.
+  if (end != field.c_str() + field.size() || !std::isfinite(v) || std::fabs(v) > std::numeric_limits<float>::max())
+    return std::nullopt;
   return static_cast<float>(v);
 }
 
@@ -119,6 +146,7 @@ std::optional<std::vector<std::string>> EncodeRecord(const GameState& s) {
       case Item::Filler: value = kFillerValue; break;
       case Item::Room: break;
     }
+    if (!l.range.Holds(value)) return std::nullopt;
     std::optional<std::string> line = EncodeLine(l.shape, value);
     if (!line) return std::nullopt;
     lines.push_back(*line);
@@ -147,7 +175,10 @@ DecodedRecord DecodeRecord(const std::vector<std::string>& lines, const GameStat
       continue;
     }
     const std::optional<float> value = DecodeLine(l.shape, lines[i]);
-    if (!value) {
+    // A score with a fraction is left to the score's own check, which
+    // catches an edited score as such.
+    const bool score = l.item == Item::Score;
+    if (!value || !(score ? l.range.Within(*value) : l.range.Holds(*value))) {
       r.status = DecodedRecord::Status::Garbled;
       return r;
     }
@@ -160,6 +191,10 @@ DecodedRecord DecodeRecord(const std::vector<std::string>& lines, const GameStat
         s.Score = *value;
         if (scoreLength != static_cast<float>(NumberText(s.Score).size())) {
           r.status = DecodedRecord::Status::ScoreLengthWrong;
+          return r;
+        }
+        if (!l.range.Holds(s.Score)) {
+          r.status = DecodedRecord::Status::Garbled;
           return r;
         }
         break;

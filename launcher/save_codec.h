@@ -27,8 +27,9 @@ inline constexpr int kRecordLines = 46;
 // The characters a one-character line may use.
 bool IsRecordCharacter(int code);
 
-// The 46 lines for `state`; nullopt when a value lies outside what a
-// character line can carry (no game the player can play gets there).
+// The 46 lines for `state`; nullopt when a value lies outside what the game
+// can ever hold (no game the player can play gets there), so every record
+// written can be read back.
 std::optional<std::vector<std::string>> EncodeRecord(const GameState& state);
 
 struct DecodedRecord {
@@ -41,7 +42,9 @@ struct DecodedRecord {
 
 // Reads the lines after a slot's marker over a copy of `base`: every field
 // but InGame and SaveName comes from the record, CurrentArea is rebuilt
-// from its area digit. Problems are reported in the order the lines are read.
+// from its area digit. Problems are reported in the order the lines are read;
+// a value that is no whole number or lies outside what its field can ever
+// hold makes the record Garbled.
 DecodedRecord DecodeRecord(const std::vector<std::string>& lines, const GameState& base);
 
 // A number line as the game writes it (" 12 ", "-3 ", " .5 "); nullopt

@@ -33,11 +33,7 @@ std::optional<SaveFile> ReadSaveFile(LauncherContext& c) {
 bool ConfirmOverwrite(Machine& m) {
   DrawFramedWindow(m, 20, 10, 60, 14, 1, "", TitleColumn::Launcher);
   m.PrintAt(12, 25, "Save Game - Are you sure? (Y/N)");
-  for (;;) {
-    const Key k = m.WaitKey();
-    if (k == "y" || k == "Y") return true;
-    if (k == "n" || k == "N") return false;
-  }
+  return AskYesNo(m);
 }
 
 std::string ReadSlotName(Machine& m, int slot, bool inUse) {
@@ -49,21 +45,33 @@ std::string ReadSlotName(Machine& m, int slot, bool inUse) {
   m.Colour(15, 0);
   m.PrintAt(slot + 6, kNameColumn, std::string(kNameFieldWidth, ' '));
   m.Locate(slot + 6, kNameColumn);
-  return m.ReadLine("", 0, Machine::Recall::None);
+  return m.ReadLine("", {.width = kNameFieldWidth, .maxLength = kNameFieldWidth, .recall = Machine::Recall::None});
 }
 
-void WriteSlot(LauncherContext& c, SaveFile& file, int slot) {
+// Writes the slot into the save file as it stands now, not as it stood when
+// the slot list opened: another copy of the game may have saved meanwhile,
+// and only this slot's name and record change.
+void WriteSlot(LauncherContext& c, int slot, const std::string& name) {
   const std::optional<std::vector<std::string>> record = EncodeRecord(c.s);
   if (!record) {
     ShowMessage(c.m, launcher_text::kStateTooWeird);
     return;
   }
-  PutRecord(file, slot, *record);
-  if (!c.files.Write(kSaveFileName, FormatSaveFile(file))) {
+  const FileStore::Outcome outcome = c.files.Update(kSaveFileName, [&](const FileRead& now) {
+    SaveFile file = now.Ok() ? ParseSaveFile(now.bytes) : SaveFile{};
+    file.names[slot - 1] = name;
+    PutRecord(file, slot, *record);
+    return std::optional<std::string>(FormatSaveFile(file));
+  });
+  if (outcome == FileStore::Outcome::Unreadable) {
+    ShowMessage(c.m, launcher_text::kSaveUnreadable);
+    return;
+  }
+  if (outcome != FileStore::Outcome::Written) {
     ShowMessage(c.m, launcher_text::kSaveUnwritable);
     return;
   }
-  c.s.SaveName = file.names[slot - 1];
+  c.s.SaveName = name;
 }
 
 [[noreturn]] void ShowCheatAndEnd(Machine& m) {
@@ -87,7 +95,7 @@ void SaveGameScreen(LauncherContext& c) {
 
     if (inUse && name != c.s.SaveName) {
       SlotNames shown = file->names;
-      shown[*slot - 1] = typed;  // as typed, even when empty (Enter alone)
+      if (!typed.empty()) shown[*slot - 1] = typed;  // Enter alone keeps the name: show it
       DrawSlotList(c.m, SlotListMode::Save, shown);
       if (!ConfirmOverwrite(c.m)) continue;
     }
@@ -95,7 +103,7 @@ void SaveGameScreen(LauncherContext& c) {
     if (name.empty()) continue;  // an empty slot must get a name
 
     DrawSlotList(c.m, SlotListMode::Save, file->names);
-    WriteSlot(c, *file, *slot);
+    WriteSlot(c, *slot, name);
     return;
   }
 }

@@ -9,6 +9,7 @@ namespace gf {
 namespace {
 constexpr int kMarkColumn = 12;
 constexpr int kFirstSlotRow = 7;  // slot n is on row n + 6
+constexpr std::size_t kNameCells = 51;  // columns 18 to 68, inside the frame
 
 const char* TitleOf(SlotListMode mode) { return mode == SlotListMode::Save ? "Save Game" : "Restore Game"; }
 const char* PromptOf(SlotListMode mode) {
@@ -19,7 +20,7 @@ const char* PromptOf(SlotListMode mode) {
 void DrawSlotList(Machine& m, SlotListMode mode, const SlotNames& names) {
   DrawFramedWindow(m, 10, 5, 70, 19, 6, TitleOf(mode), TitleColumn::Launcher);
   for (int n = 1; n <= kSaveSlots; ++n)
-    m.PrintAt(n + 6, 14, NumberText(static_cast<float>(n)) + " -" + names[n - 1]);
+    m.PrintAt(n + 6, 14, NumberText(static_cast<float>(n)) + " -" + names[n - 1].substr(0, kNameCells));
 }
 
 std::optional<int> ChooseSlot(Machine& m, SlotListMode mode, const SlotNames& names, int startSlot) {

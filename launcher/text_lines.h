@@ -1,6 +1,6 @@
 #pragma once
 // The game's text files: lines ending in CR LF. Reading also takes bare LF
-// line ends, so a file edited on another system still loads.
+// or bare CR line ends, so a file edited on another system still loads.
 #include <string>
 #include <string_view>
 #include <vector>

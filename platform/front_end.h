@@ -4,6 +4,7 @@
 // key input, sleeping, a clock and, where it can, the speaker.
 // Every wait here blocks; nothing spins.
 #include <optional>
+#include <string>
 
 #include "platform/graphics_screen.h"
 #include "platform/keys.h"
@@ -19,8 +20,9 @@ struct Capabilities {
 };
 
 // The keyboard has gone for good (the window was closed, the terminal hung
-// up, a test script ran out). Thrown from a wait for a key; the runner lets
-// it through and the process ends in order, the display given back.
+// up, standard input or a test script ran out). Thrown from a wait for a
+// key; the runner lets it through and the process ends in order, the
+// display given back.
 struct InputEnded {};
 
 class FrontEnd {
@@ -43,6 +45,12 @@ class FrontEnd {
   // Shown while a line is typed, hidden otherwise.
   virtual void SetCursorVisible(bool /*visible*/) {}
 
+  // The line editor's finished line (a command, a save name), for front
+  // ends that keep a record of what was typed.
+  virtual void LineEntered(const std::string& /*line*/) {}
+
+  // What it can do: the arcade asks before a graphics game, and a front
+  // end that does not say it can, cannot (the plain one never will).
   virtual Capabilities Abilities() const { return {}; }
 
   // Shows a graphics screen instead of the text screen (only asked of a

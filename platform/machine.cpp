@@ -1,5 +1,6 @@
 #include "platform/machine.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <string>
 
@@ -16,7 +17,8 @@ MachineOptions MachineOptions::FromEnvironment() {
   return o;
 }
 
-Machine::Machine(FrontEnd& front, MachineOptions options) : front_(front), options_(options) {}
+Machine::Machine(FrontEnd& front, MachineOptions options)
+    : front_(front), options_(options), nextSeed_(options.seed) {}
 
 Machine::~Machine() { Present(); }
 
@@ -177,8 +179,16 @@ void Machine::Sleep(double seconds) {
 }
 
 Random Machine::NewRandom() {
-  if (options_.seed) return Random(*options_.seed);
-  return Random(static_cast<std::uint32_t>(front_.Now() * 1000.0));
+  if (!nextSeed_) return Random(static_cast<std::uint32_t>(front_.Now() * 1000.0));
+  // A fixed seed fixes the run: the first start takes it, every later one
+  // the next number of a sequence it begins, so a run replays exactly and
+  // yet leaving an area and coming back does not replay its last draws.
+  const std::uint32_t seed = *nextSeed_;
+  std::uint32_t z = seed + 0x9e3779b9u;
+  z = (z ^ (z >> 16)) * 0x85ebca6bu;
+  z = (z ^ (z >> 13)) * 0xc2b2ae35u;
+  nextSeed_ = z ^ (z >> 16);
+  return Random(seed);
 }
 
 namespace {
@@ -189,39 +199,53 @@ bool Printable(const Key& k) {
 }
 }  // namespace
 
-std::string Machine::ReadLine(std::string_view prompt, int maxLength, Recall recallMode) {
+std::string Machine::ReadLine(std::string_view prompt, const LineField& field) {
+  return EditLine(prompt, field, false).value_or("");
+}
+
+std::optional<std::string> Machine::ReadLineOrEsc(std::string_view prompt, const LineField& field) {
+  return EditLine(prompt, field, true);
+}
+
+std::optional<std::string> Machine::EditLine(std::string_view prompt, const LineField& field, bool escEnds) {
   Print(prompt);
   const int row = screen_.Row();
   const int startCol = screen_.Col();
-  const int room = kScreenCols - startCol;  // keep the line on its row
-  const int limit = maxLength > 0 && maxLength < room ? maxLength : room;
+  const int room = std::max(kScreenCols - startCol, 0);  // keep the line on its row
+  const std::size_t limit = static_cast<std::size_t>(field.maxLength > 0 && field.maxLength < room ? field.maxLength : room);
+  const std::size_t width = static_cast<std::size_t>(field.width > 0 && field.width < room ? field.width : room);
   const int fg = screen_.Fg(), bg = screen_.Bg();
 
   std::string line;
   std::size_t pos = 0;
-  std::size_t shown = 0;  // characters on screen, to blank what was deleted
+  std::size_t offset = 0;  // the first character shown in the field
   const std::vector<std::string> noHistory;
-  const std::vector<std::string>& history = recallMode == Recall::Commands ? history_ : noHistory;
+  const std::vector<std::string>& history = field.recall == Recall::Commands ? history_ : noHistory;
   std::size_t recall = history.size();
   std::string draft;
 
+  // The part of the line in view, the cursor's cell in it, and blanks for
+  // the rest of the field, so deleting leaves nothing behind.
   auto redraw = [&] {
+    if (pos < offset) offset = pos;
+    if (pos > offset + width) offset = pos - width;
+    offset = std::min(offset, line.size() > width ? line.size() - width : 0);
+    std::string shown = line.substr(std::min(offset, line.size()), width);
+    shown.resize(width, ' ');
     screen_.Colour(fg, bg);
     screen_.Locate(row, startCol);
-    std::string text = line;
-    if (shown > line.size()) text.append(shown - line.size(), ' ');
-    screen_.Print(text);
-    shown = line.size();
-    screen_.Locate(row, startCol + static_cast<int>(pos));
+    screen_.Print(shown);
+    screen_.Locate(row, startCol + static_cast<int>(pos - offset));
   };
 
   front_.SetCursorVisible(true);
   screen_.Locate(row, startCol);
+  bool ended = false;
   for (;;) {
     Key k = WaitKey();
     if (k == keys::kEnter) break;
     if (Printable(k)) {
-      if (static_cast<int>(line.size()) < limit) {
+      if (line.size() < limit) {
         line.insert(pos, k);
         ++pos;
       }
@@ -238,6 +262,10 @@ std::string Machine::ReadLine(std::string_view prompt, int maxLength, Recall rec
     } else if (k == keys::kEnd) {
       pos = line.size();
     } else if (k == keys::kEsc) {
+      if (escEnds && line.empty()) {
+        ended = true;
+        break;
+      }
       line.clear();
       pos = 0;
     } else if (k == keys::kUp) {
@@ -255,15 +283,17 @@ std::string Machine::ReadLine(std::string_view prompt, int maxLength, Recall rec
     } else {
       continue;  // other keys do nothing on a line
     }
-    if (static_cast<int>(line.size()) > limit) line.resize(limit);
+    if (line.size() > limit) line.resize(limit);
     if (pos > line.size()) pos = line.size();
     redraw();
   }
   front_.SetCursorVisible(false);
-  if (recallMode == Recall::Commands && !line.empty() && (history_.empty() || history_.back() != line))
+  if (ended) return std::nullopt;
+  if (field.recall == Recall::Commands && !line.empty() && (history_.empty() || history_.back() != line))
     history_.push_back(line);
+  front_.LineEntered(line);
   // Leave the cursor after the line, as BASIC's LINE INPUT did.
-  screen_.Locate(row, startCol + static_cast<int>(line.size()));
+  screen_.Locate(row, startCol + static_cast<int>(std::min(line.size() - std::min(offset, line.size()), width)));
   return line;
 }
 

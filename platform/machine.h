@@ -91,20 +91,30 @@ class Machine {
   // --- line editor -------------------------------------------------------
   // Prints the prompt at the cursor and reads one line after it, in the
   // current colour. Enter ends it (the line comes back without it).
-  // Left/Right/Home/End/Del edit inside the line and Up/Down recall
-  // earlier lines. `maxLength` 0: up to the end of the screen row.
-  // Lines read with Recall::None (a save name, say) neither recall nor
-  // join the command history.
+  // Left/Right/Home/End/Del edit inside the line, Esc clears it and Up/Down
+  // recall earlier lines. Lines read with Recall::None (a save name, say)
+  // neither recall nor join the command history.
   enum class Recall { Commands, None };
-  std::string ReadLine(std::string_view prompt, int maxLength = 0, Recall recall = Recall::Commands);
+  struct LineField {
+    // Cells the text may use after the prompt (0: to the end of the row but
+    // one); a longer line scrolls inside them, so nothing is drawn past.
+    int width = 0;
+    // Characters the line may hold (0: as many as the rest of the row).
+    int maxLength = 0;
+    Recall recall = Recall::Commands;
+  };
+  std::string ReadLine(std::string_view prompt, const LineField& field);
+  std::string ReadLine(std::string_view prompt) { return ReadLine(prompt, LineField{}); }
+  // The same, except that Esc on an empty line ends the entry: nullopt.
+  std::optional<std::string> ReadLineOrEsc(std::string_view prompt, const LineField& field);
 
   // --- clock -------------------------------------------------------------
   void Sleep(double seconds);
   void Delay(double loopUnits) { Sleep(loopUnits * kSecondsPerLoopUnit); }
   double TimeOfDay() { return front_.Now(); }
 
-  // A new random source for a program start: the fixed seed when one is
-  // set, otherwise the time of day.
+  // A new random source for a program start: from the run's fixed seed
+  // when one is set (each start its own), otherwise the time of day.
   Random NewRandom();
 
   // Makes everything drawn so far visible (waits do this by themselves).
@@ -117,6 +127,7 @@ class Machine {
   void Pull(std::optional<double> timeout);
   void ExpandFunctionKey();
   Key Take();
+  std::optional<std::string> EditLine(std::string_view prompt, const LineField& field, bool escEnds);
 
   FrontEnd& front_;
   MachineOptions options_;
@@ -127,6 +138,7 @@ class Machine {
   std::deque<Key> buffer_;
   std::array<std::string, 10> fkeys_{};
   std::vector<std::string> history_;
+  std::optional<std::uint32_t> nextSeed_;  // the next start's seed in a seeded run
   std::uint64_t pacedAt_ = 0;
   std::uint64_t presentedVersion_ = ~0ull;
   std::uint64_t presentedGraphics_ = ~0ull;

@@ -22,6 +22,7 @@ void TextScreen::Put(std::uint8_t ch) {
   if (col_ > kScreenCols) NewLine();
   cells_[row_ - 1][col_ - 1] = Cell{ch, static_cast<std::uint8_t>(fg_), static_cast<std::uint8_t>(bg_)};
   ++writes_;
+  stamps_[row_ - 1][col_ - 1] = static_cast<std::uint32_t>(writes_);
   ++version_;
   ++col_;
 }
@@ -38,7 +39,10 @@ void TextScreen::NewLine() {
 }
 
 void TextScreen::Scroll() {
-  for (int r = 0; r + 1 < kTextRows; ++r) cells_[r] = cells_[r + 1];
+  for (int r = 0; r + 1 < kTextRows; ++r) {
+    cells_[r] = cells_[r + 1];
+    stamps_[r] = stamps_[r + 1];
+  }
   for (auto& c : cells_[kTextRows - 1]) c = Cell{' ', static_cast<std::uint8_t>(fg_), static_cast<std::uint8_t>(bg_)};
   ++version_;
 }
@@ -54,6 +58,7 @@ void TextScreen::Cls() {
   row_ = 1;
   col_ = 1;
   ++version_;
+  ++clears_;
   DrawKeyLine();
 }
 

@@ -49,6 +49,14 @@ class TextScreen {
   std::uint64_t Writes() const { return writes_; }
   // Bumped on every change, so a front end can skip presenting an unchanged screen.
   std::uint64_t Version() const { return version_; }
+  // The write count when the cell was last printed on (it moves with the
+  // cell when the screen scrolls): the plain front end tells text printed
+  // since its last look from text that was already there, even when the
+  // same text is printed again.
+  std::uint32_t WrittenAt(int row, int col) const { return stamps_[row - 1][col - 1]; }
+  // Counts Cls calls: a cleared screen is a new page, even for text that
+  // comes back where it was.
+  std::uint64_t Clears() const { return clears_; }
 
  private:
   void Put(std::uint8_t ch);
@@ -57,6 +65,7 @@ class TextScreen {
   void DrawKeyLine();
 
   std::array<std::array<Cell, kScreenCols>, kScreenRows> cells_{};
+  std::array<std::array<std::uint32_t, kScreenCols>, kScreenRows> stamps_{};
   int row_ = 1;
   int col_ = 1;  // 81 means "wrap before the next character"
   int fg_ = 7;
@@ -65,6 +74,7 @@ class TextScreen {
   std::array<std::string, 10> keyTexts_{};
   std::uint64_t writes_ = 0;
   std::uint64_t version_ = 0;
+  std::uint64_t clears_ = 0;
 };
 
 }  // namespace gf

@@ -19,6 +19,9 @@ void TrimFraction(std::string& s) {
 
 std::string NumberText(float value) {
   const char* sign = std::signbit(value) && value != 0 ? "-" : " ";
+  // Only a damaged file or a fault brings these; print them rather than fail.
+  if (std::isnan(value)) return " NAN";
+  if (std::isinf(value)) return std::string(sign) + "INF";
   double v = std::fabs(static_cast<double>(value));
   if (v == 0) return " 0";
 

@@ -65,12 +65,182 @@ constexpr KeySequence kCommon[] = {
     {"\x1bOM", KEY_ENTER},
 };
 
+constexpr unsigned char kEscByte = 0x1b;
+// Past this many bytes a sequence is no key of any terminal; the rest of it
+// is dropped without being kept.
+constexpr std::size_t kLongestSequence = 32;
+
+// The parts of an escape sequence after "Esc [" or "Esc O": parameters and
+// intermediates, then one final byte.
+bool IsSequenceMiddle(unsigned char b) { return b >= 0x20 && b <= 0x3f; }
+bool IsSequenceFinal(unsigned char b) { return b >= 0x40 && b <= 0x7e; }
+
+void Emit(std::optional<Key> key, std::deque<Key>& out) {
+  if (key) out.push_back(std::move(*key));
+}
+
 }  // namespace
 
 std::span<const KeySequence> CommonKeySequences() { return kCommon; }
 
+std::vector<KeyBinding> CommonKeyBindings() {
+  std::vector<KeyBinding> out;
+  for (const KeySequence& k : kCommon)
+    if (auto key = DecodeKeyCode(k.code)) out.push_back({k.sequence, *key});
+  return out;
+}
+
 std::optional<Key> DecodeCursesInput(bool isKeyCode, std::uint32_t value) {
   return isKeyCode ? DecodeKeyCode(static_cast<int>(value)) : DecodeCharacter(value);
+}
+
+KeyDecoder::KeyDecoder(std::vector<KeyBinding> bindings, std::optional<HighByteTable> highBytes)
+    : highBytes_(highBytes) {
+  // Only sequences that start with Esc: single bytes (Backspace as ^H or
+  // DEL) are read as characters anyway, and an empty one would match always.
+  for (KeyBinding& b : bindings)
+    if (b.sequence.size() >= 2 && static_cast<unsigned char>(b.sequence[0]) == kEscByte)
+      bindings_.push_back(std::move(b));
+}
+
+void KeyDecoder::Feed(std::string_view bytes, std::deque<Key>& out) {
+  for (char c : bytes) {
+    const auto b = static_cast<unsigned char>(c);
+    if (held_.empty() && !swallowing_)
+      Start(b, out);
+    else
+      Continue(b, out);
+  }
+}
+
+void KeyDecoder::TimedOut(std::deque<Key>& out) {
+  swallowing_ = false;
+  if (held_.empty()) return;
+  std::string held = std::move(held_);
+  held_.clear();
+  if (static_cast<unsigned char>(held[0]) != kEscByte) return;  // half a UTF-8 character
+  if (const KeyBinding* b = Bound(held)) {
+    out.push_back(b->key);
+    return;
+  }
+  if (held.size() == 1) {
+    out.push_back(keys::kEsc);
+    return;
+  }
+  // Esc followed by the start of a bound sequence that is not "[" or "O":
+  // the Esc key, then those bytes afresh. "Esc [" and "Esc O" cut short
+  // are dropped.
+  if (held[1] != '[' && held[1] != 'O') {
+    out.push_back(keys::kEsc);
+    Feed(std::string_view(held).substr(1), out);
+  }
+}
+
+void KeyDecoder::Start(unsigned char b, std::deque<Key>& out) {
+  if (b == kEscByte) {
+    held_.assign(1, static_cast<char>(b));
+    return;
+  }
+  if (b < 0x80) {
+    Emit(DecodeCharacter(b), out);
+    return;
+  }
+  if (highBytes_) {
+    if (char32_t ch = (*highBytes_)[b - 0x80]) Emit(DecodeCharacter(ch), out);
+    return;
+  }
+  // A UTF-8 lead byte; 0x80..0xC1 and 0xF5..0xFF never start a character.
+  if (b >= 0xc2 && b <= 0xdf) utf8Length_ = 2;
+  else if (b >= 0xe0 && b <= 0xef) utf8Length_ = 3;
+  else if (b >= 0xf0 && b <= 0xf4) utf8Length_ = 4;
+  else return;
+  held_.assign(1, static_cast<char>(b));
+}
+
+void KeyDecoder::Continue(unsigned char b, std::deque<Key>& out) {
+  if (swallowing_ || static_cast<unsigned char>(held_[0]) == kEscByte)
+    ContinueEscape(b, out);
+  else
+    ContinueUtf8(b, out);
+}
+
+void KeyDecoder::ContinueUtf8(unsigned char b, std::deque<Key>& out) {
+  const auto lead = static_cast<unsigned char>(held_[0]);
+  // The second byte's range also shuts out overlong forms, surrogates and
+  // code points past U+10FFFF.
+  unsigned char low = 0x80, high = 0xbf;
+  if (held_.size() == 1) {
+    if (lead == 0xe0) low = 0xa0;
+    if (lead == 0xed) high = 0x9f;
+    if (lead == 0xf0) low = 0x90;
+    if (lead == 0xf4) high = 0x8f;
+  }
+  if (b < low || b > high) {
+    // Not a character: what came so far is dropped, this byte read afresh.
+    held_.clear();
+    Start(b, out);
+    return;
+  }
+  held_ += static_cast<char>(b);
+  if (held_.size() < utf8Length_) return;
+  char32_t ch = lead & (0x7f >> utf8Length_);
+  for (std::size_t i = 1; i < held_.size(); ++i) ch = (ch << 6) | (static_cast<unsigned char>(held_[i]) & 0x3f);
+  held_.clear();
+  Emit(DecodeCharacter(ch), out);
+}
+
+void KeyDecoder::ContinueEscape(unsigned char b, std::deque<Key>& out) {
+  if (swallowing_) {
+    if (IsSequenceMiddle(b)) return;
+    swallowing_ = false;
+    if (!IsSequenceFinal(b)) Start(b, out);  // a control byte breaks it off
+    return;
+  }
+  held_ += static_cast<char>(b);
+  const bool longer = BeginsLongerBinding(held_);
+  if (!longer) {
+    if (const KeyBinding* bound = Bound(held_)) {
+      held_.clear();
+      out.push_back(bound->key);
+      return;
+    }
+  }
+  if (longer) return;
+  if (held_.size() == 2) {
+    if (b == '[' || b == 'O') return;
+    // Esc and another key close together (as Alt sends them): both keys.
+    held_.clear();
+    out.push_back(keys::kEsc);
+    Start(b, out);
+    return;
+  }
+  if (IsSequenceFinal(b)) {
+    held_.clear();  // a whole sequence that is no key of the game's
+    return;
+  }
+  if (IsSequenceMiddle(b)) {
+    if (held_.size() > kLongestSequence) {
+      held_.clear();
+      swallowing_ = true;
+    }
+    return;
+  }
+  // A control or high byte inside a sequence: the sequence was cut short;
+  // it is dropped and the byte read afresh (an Esc starts the next one).
+  held_.clear();
+  Start(b, out);
+}
+
+const KeyBinding* KeyDecoder::Bound(std::string_view sequence) const {
+  for (const KeyBinding& b : bindings_)
+    if (b.sequence == sequence) return &b;
+  return nullptr;
+}
+
+bool KeyDecoder::BeginsLongerBinding(std::string_view sequence) const {
+  for (const KeyBinding& b : bindings_)
+    if (b.sequence.size() > sequence.size() && b.sequence.starts_with(sequence)) return true;
+  return false;
 }
 
 }  // namespace gf::term

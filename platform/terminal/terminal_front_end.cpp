@@ -11,13 +11,18 @@
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
+#include <cwchar>
+#include <deque>
+#include <fcntl.h>
 #include <langinfo.h>
 #include <optional>
 #include <poll.h>
 #include <stdexcept>
 #include <string>
+#include <sys/ioctl.h>
 #include <unistd.h>
 #include <unordered_map>
+#include <vector>
 
 #include <curses.h>
 #include <term.h>
@@ -47,6 +52,85 @@ std::string Capability(const char* name) {
   char* s = tigetstr(const_cast<char*>(name));
   if (s == nullptr || s == reinterpret_cast<char*>(-1)) return {};
   return term::WithoutPadding(s);
+}
+
+// The game draws its screen cell by cell: a terminal that cannot place the
+// cursor (TERM=dumb, a printing terminal, a type terminfo does not know)
+// would show nothing of it. Asked before curses starts, so such a terminal
+// gets one line and no curses output.
+void RequireCursorPlacing() {
+  const char* name = std::getenv("TERM");
+  const std::string term = name && *name ? std::string("TERM=") + name : "TERM";
+  const char* need =
+      "; the game needs a terminal that can place the cursor, at least 80 x 25 (a plain-text mode, --plain, is planned)";
+  int error = 0;
+  if (setupterm(nullptr, STDOUT_FILENO, &error) != OK) {
+    if (!name || !*name) throw std::runtime_error("TERM is not set" + std::string(need));
+    throw std::runtime_error(term + " is a terminal type unknown here" + need);
+  }
+  const bool places = !Capability("cup").empty() && tigetflag(const_cast<char*>("hc")) <= 0;
+  del_curterm(cur_term);
+  if (!places) throw std::runtime_error(term + " cannot place the cursor" + need);
+}
+
+// The keys the terminal description names (and the common sequences it may
+// leave out), as curses knows them.
+std::vector<term::KeyBinding> TerminalKeyBindings() {
+  std::vector<term::KeyBinding> out;
+  for (int code = KEY_MIN; code <= KEY_MAX; ++code) {
+    auto key = term::DecodeCursesInput(true, static_cast<std::uint32_t>(code));
+    if (!key) continue;
+    for (int n = 0;; ++n) {
+      char* sequence = keybound(code, n);
+      if (sequence == nullptr) break;
+      out.push_back({sequence, *key});
+      std::free(sequence);
+    }
+  }
+  for (term::KeyBinding& b : term::CommonKeyBindings()) out.push_back(std::move(b));
+  return out;
+}
+
+// A single-byte locale's characters above 127; none where the locale has
+// none (the C locale), and then the bytes are taken as UTF-8.
+std::optional<term::HighByteTable> HighBytesOfLocale(bool utf8) {
+  if (utf8 || MB_CUR_MAX != 1) return std::nullopt;
+  term::HighByteTable table{};
+  bool any = false;
+  for (int b = 0x80; b <= 0xff; ++b) {
+    const wint_t ch = std::btowc(b);
+    if (ch == WEOF) continue;
+    table[static_cast<std::size_t>(b - 0x80)] = static_cast<char32_t>(ch);
+    any = true;
+  }
+  if (!any) return std::nullopt;
+  return table;
+}
+
+// How long the bytes of one key may take to come in, so that a lone Esc is
+// the Esc key after this long rather than after curses' usual second.
+std::chrono::milliseconds EscapeDelay() {
+  if (const char* v = std::getenv("ESCDELAY")) {
+    char* end = nullptr;
+    const long ms = std::strtol(v, &end, 10);
+    if (end != v && *end == '\0' && ms >= 0 && ms <= 10000) return std::chrono::milliseconds(ms);
+  }
+  return std::chrono::milliseconds(25);
+}
+
+// A resize, told by SIGWINCH: the handler notes it and wakes the key wait
+// through a pipe. The game's own handler, installed before curses starts,
+// so that curses leaves the signal to it.
+volatile std::sig_atomic_t g_resized = 0;
+int g_resizePipe[2] = {-1, -1};
+
+extern "C" void NoteResize(int) {
+  const int saved = errno;
+  g_resized = 1;
+  if (g_resizePipe[1] >= 0) {
+    [[maybe_unused]] ssize_t n = write(g_resizePipe[1], "r", 1);
+  }
+  errno = saved;
 }
 
 // Input, modes and screen of one terminal, from construction to destruction.
@@ -81,14 +165,22 @@ class TerminalFrontEnd final : public FrontEnd {
   short PairFor(const term::CellLook& look);
   void SetUpColours();
   std::string RestoreSequence() const;
-  bool InputGone() const;
+  enum class Woke { kTimeUp, kInput, kResize };
+  Woke WaitForInput(int ms);
+  bool TakeResize();  // true when the size changed since last asked
+  void StopNotingResizes();
 
   SCREEN* screen_ = nullptr;
   int outFd_ = STDOUT_FILENO;
   termios savedModes_{};
   bool haveSavedModes_ = false;
-  std::optional<term::RestoreOnSignal> restore_;
+  std::optional<term::RestoreOnAnyExit> restore_;
+  struct sigaction previousResize_{};
   bool utf8_ = false;
+  std::optional<term::KeyDecoder> decoder_;
+  std::deque<Key> keys_;  // decoded, not yet taken
+  Clock::time_point lastInput_{};
+  Clock::duration escapeDelay_{};
   term::ColourPlan colours_;
   std::array<std::array<short, 3>, 16> originalPalette_{};
   std::unordered_map<int, short> pairs_;
@@ -109,19 +201,33 @@ TerminalFrontEnd::TerminalFrontEnd() {
   utf8_ = std::strcmp(nl_langinfo(CODESET), "UTF-8") == 0;
   if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO))
     throw std::runtime_error("Goofhike II needs a terminal (standard input and output)");
+  RequireCursorPlacing();
   haveSavedModes_ = tcgetattr(outFd_, &savedModes_) == 0;
+  if (pipe2(g_resizePipe, O_CLOEXEC | O_NONBLOCK) != 0) throw std::runtime_error("no pipe for resizes");
+  struct sigaction onResize {};
+  onResize.sa_handler = NoteResize;
+  sigemptyset(&onResize.sa_mask);
+  onResize.sa_flags = SA_RESTART;
+  sigaction(SIGWINCH, &onResize, &previousResize_);
   screen_ = newterm(nullptr, stdout, stdin);
-  if (screen_ == nullptr) throw std::runtime_error("this terminal type is unknown to curses (check TERM)");
+  if (screen_ == nullptr) {
+    StopNotingResizes();
+    throw std::runtime_error("this terminal type is unknown to curses (check TERM)");
+  }
   set_term(screen_);
-  if (!std::getenv("ESCDELAY")) set_escdelay(25);  // Esc at once, not after a second
   cbreak();
   noecho();
   nonl();
   intrflush(stdscr, FALSE);
+  // The keyboard is read here, byte by byte, never by curses (its reader
+  // stalls for good after one byte the locale cannot decode); curses only
+  // puts the keypad into the mode its terminal description describes, and
+  // names the sequences. It must not stop drawing when keys are waiting.
   keypad(stdscr, TRUE);
   meta(stdscr, TRUE);
-  for (const term::KeySequence& k : term::CommonKeySequences())
-    if (key_defined(k.sequence) == 0) define_key(k.sequence, k.code);
+  typeahead(-1);
+  decoder_.emplace(TerminalKeyBindings(), HighBytesOfLocale(utf8_));
+  escapeDelay_ = EscapeDelay();
   curs_set(0);
   leaveok(stdscr, TRUE);
   SetUpColours();
@@ -143,9 +249,11 @@ TerminalFrontEnd::~TerminalFrontEnd() {
     }
   }
   curs_set(1);
+  keypad(stdscr, FALSE);
   endwin();
   restore_.reset();
   delscreen(screen_);
+  StopNotingResizes();
   if (havePresented_) {
     std::string text = term::ExitText(wanted_, utf8_);
     std::fwrite(text.data(), 1, text.size(), stdout);
@@ -256,6 +364,10 @@ void TerminalFrontEnd::Present(const TextScreen& screen) {
     shownValid_ = false;
     werase(stdscr);
   }
+  if (TakeResize()) {
+    HandleResize();
+    return;
+  }
   if (!LargeEnough()) {
     WaitUntilLargeEnough();
     return;
@@ -265,8 +377,6 @@ void TerminalFrontEnd::Present(const TextScreen& screen) {
   // Only the cells changed above go out; an unchanged screen writes nothing.
   if (drawn == 0 && !moved) return;
   wrefresh(stdscr);
-  // The refresh notices a resize that came in meanwhile.
-  if (!LargeEnough()) WaitUntilLargeEnough();
 }
 
 void TerminalFrontEnd::RedrawAll() {
@@ -373,12 +483,10 @@ void TerminalFrontEnd::WaitUntilLargeEnough() {
   curs_set(0);
   while (!LargeEnough()) {
     ShowTooSmall();
-    wtimeout(stdscr, -1);
-    wint_t ch = 0;
-    errno = 0;
-    int got = wget_wch(stdscr, &ch);
-    if (got == ERR && errno != EINTR && InputGone()) std::raise(SIGHUP);
+    while (WaitForInput(-1) != Woke::kResize) keys_.clear();
+    TakeResize();
   }
+  keys_.clear();
   if (cursor) curs_set(1);
   RedrawAll();
 }
@@ -390,51 +498,98 @@ void TerminalFrontEnd::HandleResize() {
     RedrawAll();
 }
 
-// True when the keyboard is no longer there (the terminal was closed), so a
-// blocking read returns at once; the game then ends as on a hang-up rather
-// than spinning on reads that fail.
-bool TerminalFrontEnd::InputGone() const {
-  pollfd p{STDIN_FILENO, POLLIN, 0};
-  if (poll(&p, 1, 0) < 0) return false;
-  return (p.revents & (POLLHUP | POLLERR | POLLNVAL)) != 0;
+void TerminalFrontEnd::StopNotingResizes() {
+  sigaction(SIGWINCH, &previousResize_, nullptr);
+  for (int& fd : g_resizePipe) {
+    close(fd);
+    fd = -1;
+  }
+}
+
+// The terminal's size now, taken into curses; true when it changed.
+bool TerminalFrontEnd::TakeResize() {
+  if (!g_resized) return false;
+  g_resized = 0;
+  char drain[64];
+  while (read(g_resizePipe[0], drain, sizeof drain) > 0) {
+  }
+  winsize size{};
+  if (ioctl(outFd_, TIOCGWINSZ, &size) != 0 || size.ws_row == 0 || size.ws_col == 0) return false;
+  if (size.ws_row == LINES && size.ws_col == COLS) return false;
+  resizeterm(size.ws_row, size.ws_col);
+  return true;
+}
+
+// Blocks up to `ms` (-1: for ever) for the keyboard or a resize; what the
+// keyboard has is read and decoded into keys_. When the keyboard is no longer
+// there (the terminal was closed) the game ends as on a hang-up rather than
+// spinning on reads that fail.
+TerminalFrontEnd::Woke TerminalFrontEnd::WaitForInput(int ms) {
+  pollfd fds[2] = {{STDIN_FILENO, POLLIN, 0}, {g_resizePipe[0], POLLIN, 0}};
+  if (g_resized) return Woke::kResize;
+  const int ready = poll(fds, 2, ms);
+  if (g_resized) return Woke::kResize;
+  if (ready < 0) return errno == EINTR ? Woke::kInput : Woke::kTimeUp;
+  if (ready == 0) return Woke::kTimeUp;
+  if (fds[1].revents & POLLIN) {
+    g_resized = 1;  // told by the pipe alone: the note raced with taking one
+    return Woke::kResize;
+  }
+  if (fds[0].revents & POLLIN) {
+    char bytes[512];
+    const ssize_t n = read(STDIN_FILENO, bytes, sizeof bytes);
+    if (n > 0) {
+      lastInput_ = Clock::now();
+      decoder_->Feed(std::string_view(bytes, static_cast<std::size_t>(n)), keys_);
+      return Woke::kInput;
+    }
+    if (n < 0 && (errno == EINTR || errno == EAGAIN)) return Woke::kInput;
+    throw InputEnded{};  // end of input or a read error: the terminal is gone
+  }
+  if (fds[0].revents & (POLLHUP | POLLERR | POLLNVAL)) throw InputEnded{};
+  return Woke::kInput;
 }
 
 std::optional<Key> TerminalFrontEnd::NextKey(std::optional<double> timeoutSeconds) {
+  if (TakeResize()) HandleResize();
   if (!LargeEnough()) WaitUntilLargeEnough();
   const bool forever = !timeoutSeconds;
   const Clock::time_point deadline =
       forever ? Clock::time_point::max()
               : Clock::now() + std::chrono::duration_cast<Clock::duration>(
                                    std::chrono::duration<double>(std::max(0.0, *timeoutSeconds)));
+  auto msUntil = [](Clock::time_point when) {
+    auto left = std::chrono::duration<double, std::milli>(when - Clock::now()).count();
+    return left <= 0 ? 0 : static_cast<int>(std::ceil(left));
+  };
   for (;;) {
-    int ms = -1;
-    if (!forever) {
-      auto left = std::chrono::duration<double, std::milli>(deadline - Clock::now()).count();
-      ms = left <= 0 ? 0 : static_cast<int>(std::ceil(left));
+    if (!keys_.empty()) {
+      Key key = std::move(keys_.front());
+      keys_.pop_front();
+      return key;
     }
-    wtimeout(stdscr, ms);
-    wint_t ch = 0;
-    errno = 0;
-    int got = wget_wch(stdscr, &ch);
-    if (got == ERR) {
-      if (errno == EINTR) continue;
-      if (forever) {
-        // A wait for ever that came back empty: block on the keyboard itself
-        // until it has something (or has gone) instead of asking again at once.
-        pollfd p{STDIN_FILENO, POLLIN, 0};
-        if (poll(&p, 1, -1) > 0 && (p.revents & (POLLHUP | POLLERR | POLLNVAL))) throw InputEnded{};
-        continue;
-      }
-      if (Clock::now() < deadline && InputGone()) throw InputEnded{};
-      return std::nullopt;
-    }
-    const bool isCode = got == KEY_CODE_YES;
-    if (isCode && ch == KEY_RESIZE) {
-      HandleResize();
+    // Bytes of a key held back wait for the rest of it at most the escape
+    // delay after the last of them came.
+    const bool holding = decoder_->Waiting();
+    const Clock::time_point rest = lastInput_ + escapeDelay_;
+    if (holding && Clock::now() >= rest) {
+      decoder_->TimedOut(keys_);
       continue;
     }
-    if (auto key = term::DecodeCursesInput(isCode, static_cast<std::uint32_t>(ch))) return key;
-    if (!forever && Clock::now() >= deadline) return std::nullopt;
+    int ms = forever ? -1 : msUntil(deadline);
+    if (holding) ms = ms < 0 ? msUntil(rest) : std::min(ms, msUntil(rest));
+    switch (WaitForInput(ms)) {
+      case Woke::kResize:
+        TakeResize();
+        HandleResize();
+        break;
+      case Woke::kInput:
+        break;
+      case Woke::kTimeUp:
+        if (holding && Clock::now() >= rest) break;
+        if (!forever && Clock::now() >= deadline) return std::nullopt;
+        break;
+    }
   }
 }
 

@@ -1,10 +1,12 @@
 #pragma once
-// Giving the terminal back when the game dies: Ctrl-C (the terminal runs in
-// cbreak mode, so Ctrl-C still raises SIGINT), SIGTERM, SIGHUP, SIGQUIT and
-// crashes. The handler only writes a prepared byte string and puts back the
-// saved terminal modes (both async-signal-safe), then lets the signal do what
-// it would have done: the process ends with that signal, as it would without
-// the game's handler, and a crash still leaves its core.
+// Giving the terminal back however the game ends: a signal that ends a
+// program by default (Ctrl-C, as the terminal runs in cbreak mode, SIGTERM,
+// SIGHUP, SIGQUIT, a file size or CPU limit, a crash ...), exit() from
+// anywhere, an uncaught exception, and a sanitizer's report. What runs then
+// only writes a prepared byte string and puts back the saved terminal modes
+// (both async-signal-safe). A signal then does what it would have done: the
+// process ends with it, as it would without the game, and a crash still
+// leaves its core.
 #include <string>
 #include <string_view>
 
@@ -15,15 +17,18 @@ namespace gf::term {
 // Removes terminfo padding ("$<5>", "$<2*/>") from a capability string.
 std::string WithoutPadding(std::string_view capability);
 
-class RestoreOnSignal {
+// One at a time: the terminal the game has taken over.
+class RestoreOnAnyExit {
  public:
   // `sequence` resets attributes, colours, cursor, keypad and the alternate
   // screen; `saved` are the modes from before curses started (nullptr: none).
-  RestoreOnSignal(int fd, const termios* saved, std::string_view sequence);
-  // Puts the previous signal handlers back.
-  ~RestoreOnSignal();
-  RestoreOnSignal(const RestoreOnSignal&) = delete;
-  RestoreOnSignal& operator=(const RestoreOnSignal&) = delete;
+  // A signal the game was started with ignored stays ignored.
+  RestoreOnAnyExit(int fd, const termios* saved, std::string_view sequence);
+  // The terminal has been given back the usual way: the previous signal
+  // handlers are put back and the exit hooks do nothing any more.
+  ~RestoreOnAnyExit();
+  RestoreOnAnyExit(const RestoreOnAnyExit&) = delete;
+  RestoreOnAnyExit& operator=(const RestoreOnAnyExit&) = delete;
 
   // Updates the byte string (e.g. once the palette has been changed).
   void SetSequence(std::string_view sequence);

@@ -46,12 +46,14 @@ INSTANTIATE_TEST_SUITE_P(
         ChoiceCase{"EmptyVariableIsNotSet", {}, "", false, true, Display::Window, false},
         ChoiceCase{"OptionBeatsVariable", {"--terminal"}, "window", false, true, Display::Terminal, false},
         ChoiceCase{"LastOptionWins", {"--window", "--terminal"}, nullptr, true, true, Display::Terminal, false},
-        ChoiceCase{"OtherOptionsAreLeftAlone", {"--plain"}, nullptr, true, true, Display::Terminal, false}),
+        ChoiceCase{"PlainAskedFor", {"--plain"}, nullptr, true, true, Display::Plain, false},
+        ChoiceCase{"VariableSaysPlain", {}, "plain", false, true, Display::Plain, false},
+        ChoiceCase{"OtherOptionsAreLeftAlone", {"--transcript", "x"}, nullptr, true, true, Display::Terminal, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(DisplayChoiceErrorTest, AnUnknownVariableValueIsSaidInOneLine) {
   const DisplayChoice got = ChooseDisplay({}, "windwo", true, true);
-  EXPECT_EQ(got.error, "GFHIKE_DISPLAY is \"windwo\"; it may be \"window\" or \"terminal\"");
+  EXPECT_EQ(got.error, "GFHIKE_DISPLAY is \"windwo\"; it may be \"window\", \"terminal\" or \"plain\"");
 }
 
 }  // namespace

@@ -99,7 +99,11 @@ TEST_P(Flight, SucceedsWhenTheThrowBeatsTheEscapeValue) {
 
 INSTANTIATE_TEST_SUITE_P(Throws, Flight,
                          ::testing::Values(FlightCase{0, 0.0, true}, FlightCase{3, 0.25, false},
-                                           FlightCase{3, 0.3, true}, FlightCase{10, 0.999, false}));
+                                           FlightCase{3, 0.3, true}, FlightCase{10, 0.999, false}),
+    [](const auto& info) {
+      return "Escape" + std::to_string(static_cast<int>(info.param.escape)) + "Throw" +
+             std::to_string(static_cast<int>(info.param.roll * 10) + 1);
+    });
 
 TEST_F(BattleTest, AFailedFlightLeavesNoGuardAndTheLastHitIsTheDefeatScreen) {
   Pick(1).Boxes(3).Boxes(1);  // flee, three boxes, the death line
@@ -248,7 +252,8 @@ INSTANTIATE_TEST_SUITE_P(Sizes, WeaponMenu,
                                                6,
                                                19,
                                                {"Punch", "Bite", "Crowbar", "Staff", "Ultra-Gerbil", "Spatula",
-                                                "Salmon", "Cushion"}}));
+                                                "Salmon", "Cushion"}}),
+    [](const auto& info) { return std::to_string(info.param.lines.size()) + "Lines"; });
 
 TEST_F(BattleTest, TheFightOrFleeMenuStandsOnTheBackdrop) {
   h.state.Score = 12;

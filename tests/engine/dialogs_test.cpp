@@ -128,10 +128,25 @@ TEST_F(DialogTest, TheTeleportWorksWithTheTestModeOffAndEchoesNothing) {
   EXPECT_TRUE(h.Messages().empty());
 }
 
+TEST_F(DialogTest, ALongCommandScrollsInsideTheCommandWindow) {
+  const std::string typed = "look " + std::string(70, 'o');
+  h.keys.Type(typed).Then([&] {
+    EXPECT_EQ(h.At(12, 73).ch, 179) << "the frame's border";
+    EXPECT_EQ(h.Text(12, 9, 1), ">");
+    EXPECT_EQ(h.Text(12, 10, 62), std::string(62, 'o'));
+  });
+  h.keys.Press(keys::kEnter);
+  EXPECT_EQ(Read(), "");
+  EXPECT_EQ(e.words(1), "look");
+  EXPECT_EQ(e.words(2), std::string(65, 'o')) << "the line holds 70 characters, as before";
+}
+
 struct InventoryCase {
   float itemCount;
   int top, bottom;
 };
+
+void PrintTo(const InventoryCase& c, std::ostream* os) { *os << c.itemCount << " items"; }
 
 class InventoryWindow : public DialogTest, public ::testing::WithParamInterface<InventoryCase> {};
 
@@ -149,7 +164,15 @@ TEST_P(InventoryWindow, IsAsTallAsTheItemCountSays) {
 
 INSTANTIATE_TEST_SUITE_P(Heights, InventoryWindow,
                          ::testing::Values(InventoryCase{0, 10, 15}, InventoryCase{1, 10, 15}, InventoryCase{4, 8, 17},
-                                           InventoryCase{9, 6, 19}));
+                                           InventoryCase{9, 6, 19},
+                                           // counts no game reaches: the window stays on the screen
+                                           InventoryCase{1000, 1, 24}, InventoryCase{1e30f, 1, 24},
+                                           InventoryCase{-100, 12, 13}),
+                         [](const auto& info) {
+                           const float n = info.param.itemCount;
+                           return n < 0 ? std::string("LessThanNone") : n > 1e6f ? std::string("Countless")
+                                        : "Items" + std::to_string(static_cast<int>(n));
+                         });
 
 TEST_F(DialogTest, TheInventoryListsCarriedItemsInOrderAtTheirColumns) {
   h.state.ItemCount = 4;
@@ -185,6 +208,18 @@ TEST_F(DialogTest, SmashingTheSeatAsTheThirdWordGassesToo) {
   h.state.Seat = 1;
   h.keys.Line("break the plane seat").Type(" ");
   EXPECT_EQ(Read(), kLauncherName);
+}
+
+// Play scripts keep the parrot quiet (or make him talk) with whole-number
+// draws: one in twenty for a remark, then one in ten for which.
+TEST_F(DialogTest, TheParrotsChatterFollowsScriptedDraws) {
+  h.state.Parrot = 1;
+  e.rng.ScriptDraws({0, 2, 7});
+  h.keys.Press(" ");
+  EXPECT_FALSE(e.ParrotChatter());
+  EXPECT_TRUE(e.ParrotChatter());
+  EXPECT_EQ(e.rng.ScriptLeft(), 0u);
+  EXPECT_EQ(h.Messages(), Lines{"`I'm Spiffy the parrot!  I'm Spiffy the parrot!  You suck!' says Spiffy."});
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The area frame, shown on a small area of two rooms.
 #include <gtest/gtest.h>
 #include <stdexcept>
+#include <utility>
 
 #include "engine/area_program.h"
 #include "tests/testkit/screen_test.h"
@@ -31,9 +32,13 @@ class TwoRooms : public AreaProgram {
     });
   }
   int drawingPasses = 0;
+  const Encounter* lurking = nullptr;  // turns up on the next drawing pass
 
  protected:
   void EventsBeforeChatter() override { ++drawingPasses; }
+  void EventsAfterChatter() override {
+    if (lurking) Meet(*std::exchange(lurking, nullptr));
+  }
 };
 
 struct FrameTest : ::testing::Test {
@@ -179,6 +184,22 @@ TEST_F(FrameTest, TestModeEchoesEveryWordAndItsLength) {
   EXPECT_EQ(boxes[0], "look  4");
   EXPECT_EQ(boxes[1], "  0");
   EXPECT_EQ(boxes[2], "it  2");
+}
+
+// A key typed while the room is still being drawn (after the turn's own
+// clearing of type-ahead) must not close a monster's announcement unseen.
+TEST(FrameTypeAhead, KeysTypedWhileTheRoomIsDrawnDoNotAnswerAMonstersFirstBox) {
+  test::Headless h{1, /*pacing=*/true};
+  h.state.CurrentRoom = "hall";
+  TwoRooms area(h.machine, h.state);
+  const Encounter rat{{"A rat!", "It looks cross."},
+                      {.name = "rat", .playerHealth = 5, .opponentHealth = 1, .damage = 1, .escape = 0}};
+  area.lurking = &rat;
+  const double backdropDrawn = h.keys.VirtualTime() + kPaceSeconds * 2000 / kPaceCells;
+  h.keys.Press(" ", HeadlessFrontEnd::Arrival::AtTime, backdropDrawn + 0.01);  // while the hall's window is drawn
+  h.RunProgram(area);
+  EXPECT_EQ(test::MessageBoxText(h.Screen()), "A rat!");
+  EXPECT_EQ(h.Messages(), std::vector<std::string>{"A rat!"});
 }
 
 // Mistakes in an area's room table stop the area from being built at all.

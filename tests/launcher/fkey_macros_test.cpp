@@ -35,6 +35,40 @@ TEST(FKeyMacros, EnterIsWrittenAsCodeOneAndTheBlankStays) {
   EXPECT_EQ(ParseMacroFile(bytes), m);
 }
 
+// Whatever a damaged or hostile file holds, a key gets at most the 19
+// characters the editor allows, without control characters, so a press
+// types a short command and the editor's list stays inside its frame.
+TEST(FKeyMacros, DamagedLinesGiveShortPlainMacros) {
+  struct Case {
+    const char* what;
+    std::string line;
+    std::string macro;
+  };
+  const std::string huge(1 << 20, 'x');
+  const Case cases[] = {
+      {"a megabyte line", huge, std::string(19, 'x') + " "},
+      {"a megabyte line with Enter", huge + "\x01", std::string(19, 'x') + "\r"},
+      {"twenty characters", "abcdefghijklmnopqrst\x01", "abcdefghijklmnopqrs\r"},
+      {"nineteen and Enter", "abcdefghijklmnopqrs\x01", "abcdefghijklmnopqrs\r"},
+      {"blanks left by the cut", "look at            zzz", "look at "},
+      {"control characters", std::string("lo\0ok\x1b[2J\x07\x01", 11), "look[2J\r"},
+      {"Enter marks inside", "a\x01" "b\x01", "ab\r"},
+      {"only control characters", std::string("\0\0\t", 3), " "},
+  };
+  for (const Case& c : cases) {
+    const Macros m = ParseMacroFile(c.line + "\r\n");
+    EXPECT_TRUE(m[0] == c.macro) << c.what << ": " << m[0].substr(0, 40);
+  }
+}
+
+TEST(FKeyMacros, LinesMayEndInCarriageReturnsAlone) {
+  const Macros m = ParseMacroFile("hop\x01\rskip \rjump\x01\r");
+  EXPECT_EQ(m[0], "hop\r");
+  EXPECT_EQ(m[1], "skip ");
+  EXPECT_EQ(m[2], "jump\r");
+  EXPECT_EQ(m[3], DefaultMacros()[3]);
+}
+
 TEST(FKeyMacros, ShortFileKeepsDefaultsForTheRest) {
   const Macros m = ParseMacroFile("jump\x01\r\n");
   EXPECT_EQ(m[0], "jump\r");

@@ -1,6 +1,7 @@
 // "Set Up F-Keys": the editor screen and the file it writes.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <string>
 
 #include "launcher/fkey_macros.h"
@@ -95,7 +96,12 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(CommandCase{"get", false, "get ", "get "}, CommandCase{"n", true, "n\r", "n\x01"},
                     CommandCase{"nineteen characters", true, "nineteen characters\r", "nineteen characters\x01"},
                     CommandCase{"", true, "\r", "\x01"}, CommandCase{"", false, " ", " "}),
-    [](const auto& info) { return "Case" + std::to_string(info.index); });
+    [](const auto& info) {
+      std::string label = info.param.typed[0] ? "" : "Nothing";
+      for (const char* c = info.param.typed; *c; ++c)
+        if (std::isalnum(static_cast<unsigned char>(*c))) label += *c;
+      return label + (info.param.autoEnter ? "WithEnter" : "TypedOn");
+    });
 
 TEST(FKeySetup, TwentyCharactersAreTooMany) {
   LauncherRig r;
@@ -105,6 +111,44 @@ TEST(FKeySetup, TwentyCharactersAreTooMany) {
   r.Run();
   EXPECT_EQ(r.h.Messages(), std::vector<std::string>{"F-key commands must be less than 20 characters!"});
   EXPECT_EQ(r.h.machine.FunctionKey(4), "twenty characters!! ");
+}
+
+TEST(FKeySetup, ALongEntryStaysInsideItsField) {
+  LauncherRig r;
+  OpenEditor(r);
+  r.Keys().Type("7").Type(std::string(60, 'w')).Then([&] {
+    EXPECT_EQ(r.h.At(12, 77).ch, 179) << "the frame's border";
+    EXPECT_EQ(r.h.At(12, 75).bg, 1) << "the window beyond the field";
+    EXPECT_EQ(r.h.Text(12, 32, 43), std::string(43, 'w'));
+  });
+  r.Keys().Press(keys::kEnter).Type(" ").Press(keys::kEsc);
+  r.Run();
+  EXPECT_EQ(r.h.Messages(), std::vector<std::string>{"F-key commands must be less than 20 characters!"});
+  EXPECT_EQ(r.h.machine.FunctionKey(7), DefaultMacros()[6]);
+}
+
+TEST(FKeySetup, EscOnAnEmptyEntryKeepsTheOldCommand) {
+  LauncherRig r;
+  OpenEditor(r);
+  r.Keys().Type("3").Press(keys::kEsc).Then([&] {
+    EXPECT_EQ(r.h.Text(16, 19, 43), "Press the F-key you want to change (F1-F10)") << "no Enter question";
+    EXPECT_EQ(r.h.Text(7, 33, 9), "F3: get  ");
+  });
+  r.Keys().Type("3").Type("sit").Press(keys::kEsc).Press(keys::kEsc).Press(keys::kEsc);
+  r.Run();
+  EXPECT_TRUE(OnMenu(r));
+  EXPECT_EQ(r.h.machine.FunctionKey(3), "get ");
+  EXPECT_EQ(FileLine(r.folder.Get(kMacroFileName), 3), "get ");
+}
+
+TEST(FKeySetup, ADamagedFileCannotGarbleTheList) {
+  LauncherRig r;
+  r.folder.Put(kMacroFileName, std::string(1 << 20, 'q') + "\x01\r\nab\x08\x08\x1b[2Jcd\r\n");
+  OpenEditor(r);
+  r.Run();
+  EXPECT_EQ(r.h.Text(5, 33, 25), "F1: " + std::string(19, 'q') + "\x1b ");
+  EXPECT_EQ(r.h.Text(6, 33, 15), "F2: ab[2Jcd    ");
+  for (int row = 4; row <= 18; ++row) EXPECT_EQ(r.h.At(row, 64).ch, 179) << row;
 }
 
 TEST(FKeySetup, CommasAreRefusedAndAskedAgain) {
@@ -147,6 +191,24 @@ TEST(FKeySetup, ShortFileKeepsItsLinesAndGetsTheRest) {
   want[0] = "hop\r";
   want[1] = "smell ";
   EXPECT_EQ(r.folder.Get(kMacroFileName), FormatMacroFile(want));
+}
+
+TEST(FKeySetup, AnotherGameChangingAKeyMeanwhileKeepsItsChange) {
+  LauncherRig r;
+  OpenEditor(r);
+  r.Keys().Type("1").Line("sniff").Type("y").Then([&] {
+    LauncherRig other;
+    other.setup.folder = r.folder.Path();
+    OpenEditor(other);
+    other.Keys().Type("2").Line("lick").Type("n").Press(keys::kEsc);
+    other.Run();
+  });
+  r.Keys().Press(keys::kEsc);
+  r.Run();
+  const std::string bytes = r.folder.Get(kMacroFileName);
+  EXPECT_EQ(FileLine(bytes, 1), "sniff\x01");
+  EXPECT_EQ(FileLine(bytes, 2), "lick ") << "the other game's key";
+  EXPECT_EQ(r.h.machine.FunctionKey(2), "lick ") << "the keys are what the file says";
 }
 
 TEST(FKeySetup, UnwritableFileSaysSoButTheKeysWork) {

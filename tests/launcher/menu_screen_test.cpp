@@ -88,7 +88,8 @@ INSTANTIATE_TEST_SUITE_P(Keys, MenuSelector,
                          testing::Values(SelectorCase{"u", false, 10}, SelectorCase{"d", false, 11},
                                          SelectorCase{"dddddddd", false, 14}, SelectorCase{"ddddddddd", true, 16},
                                          SelectorCase{"22228", false, 13}, SelectorCase{"ddu8", true, 10},
-                                         SelectorCase{"dxq5d", false, 12}));
+                                         SelectorCase{"dxq5d", false, 12}),
+    [](const auto& info) { return std::string(info.param.inGame ? "InGame_" : "Title_") + info.param.keys; });
 
 TEST(TitleMenu, TwentyKeysTypedAheadAreDropped) {
   LauncherRig r;

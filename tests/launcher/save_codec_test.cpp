@@ -4,6 +4,8 @@
 
 #include "tests/launcher/mall_game.h"
 
+#include <cctype>
+#include <limits>
 #include <string>
 #include <variant>
 #include <vector>
@@ -13,6 +15,14 @@ namespace {
 
 using test::kMallRecord;
 using test::MallGame;
+
+// A test label from a description: its letters and digits.
+std::string LabelOf(const std::string& what) {
+  std::string label;
+  for (char c : what)
+    if (std::isalnum(static_cast<unsigned char>(c))) label += c;
+  return label.empty() ? "None" : label;
+}
 
 TEST(SaveCodec, GoldenRecord) {
   auto lines = EncodeRecord(MallGame());
@@ -36,7 +46,7 @@ GameState EveryFieldDistinct(const std::string& room, float score) {
   GameState s;
   int i = 0;
   for (const GameStateField& f : kGameStateFields) {
-    if (auto p = std::get_if<float GameState::*>(&f.member)) s.*(*p) = static_cast<float>(i % 23 - 3);
+    if (auto p = std::get_if<float GameState::*>(&f.member)) s.*(*p) = static_cast<float>(i % 10);
     ++i;
   }
   s.CurrentRoom = room;
@@ -80,16 +90,20 @@ INSTANTIATE_TEST_SUITE_P(Rooms, SaveCodecRoundTrip,
                          testing::Values(RoundTripCase{"plane", 0}, RoundTripCase{"fred's", 300},
                                          RoundTripCase{"taco bell, rear end", -10},
                                          RoundTripCase{"  blanks all around  ", 350}, RoundTripCase{"", 12},
-                                         RoundTripCase{"\"quoted\", twice", -1}));
+                                         RoundTripCase{"\"quoted\", twice", -1}),
+                         [](const auto& info) { return "Room" + LabelOf(info.param.room); });
 
 TEST(SaveCodec, EveryCharacterLineIsPrintableAndNoBlankCommaOrQuote) {
-  // The character positions carry these ranges; the game stays well inside.
+  // Whatever the codec agrees to write, and every value the game uses.
   for (int v = -10; v <= 29; ++v) {
     GameState s;
     s.Asparagus = s.Crowbar = s.GridX = s.NunMoved = static_cast<float>(v);
     s.TestMode = s.CrashCountdown = s.Sublevel = s.Cushion = static_cast<float>(v);
     auto lines = EncodeRecord(s);
-    ASSERT_TRUE(lines) << v;
+    if (v >= 0 && v <= 9) {
+      ASSERT_TRUE(lines) << v;
+    }
+    if (!lines) continue;
     for (int line : {1, 3, 24, 26, 28, 39, 45}) {
       const std::string& text = (*lines)[line - 1];
       ASSERT_EQ(text.size(), 1u) << "line " << line << " value " << v;
@@ -101,16 +115,33 @@ TEST(SaveCodec, EveryCharacterLineIsPrintableAndNoBlankCommaOrQuote) {
   EXPECT_FALSE(IsRecordCharacter('"'));
 }
 
-TEST(SaveCodec, RefusesAValueNoCharacterCanCarry) {
-  GameState s = MallGame();
-  s.CrashCountdown = 40;  // far past the crash at 14
-  EXPECT_FALSE(EncodeRecord(s));
+// A state the game can never reach is refused, so no save is written that
+// could not be restored.
+TEST(SaveCodec, RefusesAValueNoGameReaches) {
+  using limits = std::numeric_limits<float>;
+  const std::pair<float GameState::*, float> cases[] = {
+      {&GameState::CrashCountdown, 40},  {&GameState::Asparagus, -1},       {&GameState::ItemCount, 1e9f},
+      {&GameState::Score, limits::infinity()}, {&GameState::GridX, limits::quiet_NaN()}, {&GameState::Umbrella, 0.5f},
+      {&GameState::Score, 1e6f},
+  };
+  for (auto [field, value] : cases) {
+    GameState s = MallGame();
+    s.*field = value;
+    EXPECT_FALSE(EncodeRecord(s)) << value;
+  }
+  GameState area = MallGame();
+  area.CurrentArea = "gfar9";
+  EXPECT_FALSE(EncodeRecord(area));
 }
+
+struct LineEdit {
+  int line;  // 1-46
+  std::string text;
+};
 
 struct TamperCase {
   const char* what;
-  int line;  // 1-46
-  std::string text;
+  std::vector<LineEdit> edits;
   DecodedRecord::Status expected;
 };
 
@@ -118,26 +149,48 @@ class SaveCodecTamper : public testing::TestWithParam<TamperCase> {};
 
 TEST_P(SaveCodecTamper, IsCaught) {
   std::vector<std::string> lines = kMallRecord;
-  lines[GetParam().line - 1] = GetParam().text;
+  for (const LineEdit& e : GetParam().edits) lines[e.line - 1] = e.text;
   EXPECT_EQ(DecodeRecord(lines, GameState{}).status, GetParam().expected) << GetParam().what;
 }
+
+void PrintTo(const TamperCase& c, std::ostream* os) { *os << c.what; }
+
 
 using St = DecodedRecord::Status;
 INSTANTIATE_TEST_SUITE_P(
     Edits, SaveCodecTamper,
-    testing::Values(TamperCase{"longer room", 13, "taco bell!", St::RoomLengthWrong},
-                    TamperCase{"room length", 12, " 21 ", St::RoomLengthWrong},
-                    TamperCase{"score not a multiple of the scale", 38, " 330 ", St::ScoreLengthWrong},
-                    TamperCase{"score one digit longer", 38, " 700 ", St::ScoreLengthWrong},
-                    TamperCase{"score length", 36, "K", St::ScoreLengthWrong},
-                    TamperCase{"same-length room is accepted", 13, "taco bull", St::Ok},
-                    TamperCase{"same-length score is accepted", 38, " 336 ", St::Ok},
-                    TamperCase{"two characters", 1, "88", St::Garbled},
-                    TamperCase{"empty character line", 5, "", St::Garbled},
-                    TamperCase{"letters for a number", 2, " x13 ", St::Garbled},
-                    TamperCase{"empty number line", 4, "", St::Garbled},
-                    TamperCase{"number cut by a comma", 27, ",10", St::Garbled}),
-    [](const auto& info) { return "Case" + std::to_string(info.index); });
+    testing::Values(TamperCase{"longer room", {{13, "taco bell!"}}, St::RoomLengthWrong},
+                    TamperCase{"room length", {{12, " 21 "}}, St::RoomLengthWrong},
+                    TamperCase{"score not a multiple of the scale", {{38, " 330 "}}, St::ScoreLengthWrong},
+                    TamperCase{"score one digit longer", {{38, " 700 "}}, St::ScoreLengthWrong},
+                    TamperCase{"score length", {{36, "K"}}, St::ScoreLengthWrong},
+                    TamperCase{"same-length room is accepted", {{13, "taco bull"}}, St::Ok},
+                    TamperCase{"same-length score is accepted", {{38, " 336 "}}, St::Ok},
+                    TamperCase{"two characters", {{1, "88"}}, St::Garbled},
+                    TamperCase{"empty character line", {{5, ""}}, St::Garbled},
+                    TamperCase{"letters for a number", {{2, " x13 "}}, St::Garbled},
+                    TamperCase{"empty number line", {{4, ""}}, St::Garbled},
+                    TamperCase{"number cut by a comma", {{27, ",10"}}, St::Garbled}),
+    [](const auto& info) { return LabelOf(info.param.what); });
+
+// Numbers no game can hold: the record is damaged, never a crash, never
+// infinity in the state block.
+INSTANTIATE_TEST_SUITE_P(
+    Impossible, SaveCodecTamper,
+    testing::Values(TamperCase{"beyond float range", {{2, " 1e300 "}}, St::Garbled},
+                    TamperCase{"huge item count", {{4, " 1e30 "}}, St::Garbled},
+                    TamperCase{"item count in the millions", {{4, " 1000011 "}}, St::Garbled},
+                    TamperCase{"item beyond its states", {{2, " 37 "}}, St::Garbled},
+                    TamperCase{"item a third", {{2, " 8 "}}, St::Garbled},
+                    TamperCase{"flag a half", {{3, "D"}}, St::Garbled},
+                    TamperCase{"coordinate far away", {{26, "z"}}, St::Garbled},
+                    TamperCase{"area seven", {{25, " 18 "}}, St::Garbled},
+                    TamperCase{"huge room length", {{12, " 1e30 "}}, St::Garbled},
+                    TamperCase{"huge score", {{38, " 1e30 "}}, St::Garbled},
+                    TamperCase{"score of a thousand and one", {{36, "M"}, {38, " 7007 "}}, St::Garbled},
+                    TamperCase{"score a fraction of the same length", {{36, "U"}, {38, " 330 "}}, St::Garbled},
+                    TamperCase{"swearing beyond counting", {{21, " 1e20 "}}, St::Garbled}),
+    [](const auto& info) { return LabelOf(info.param.what); });
 
 TEST(SaveCodec, ChecksComeInReadingOrder) {
   std::vector<std::string> lines = kMallRecord;

@@ -1,6 +1,7 @@
 // The save and restore screens, and what they do to the save file.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <string>
 
 #include "launcher/file_store.h"
@@ -170,7 +171,7 @@ TEST(SaveScreen, AnotherGamesSlotAsks) {
   EXPECT_EQ(r.folder.Get(kSaveFileName), before);
 }
 
-TEST(SaveScreen, EnterAloneOnAnotherGamesSlotShowsNoNameButKeepsIt) {
+TEST(SaveScreen, EnterAloneOnAnotherGamesSlotShowsTheNameItKeeps) {
   LauncherRig r;
   r.folder.Put(kSaveFileName, FileWith({"mine", "theirs"}, MallGame()));
   r.h.state.SaveName = "mine";
@@ -178,7 +179,7 @@ TEST(SaveScreen, EnterAloneOnAnotherGamesSlotShowsNoNameButKeepsIt) {
   Down(r, 1);
   r.Keys().Press(keys::kEnter).Press(keys::kEnter).Then([&] {
     EXPECT_EQ(r.h.Text(12, 25, 31), "Save Game - Are you sure? (Y/N)");
-    EXPECT_EQ(r.h.Text(8, 14, 10), " 2 -      ") << "the typed text, empty, stands in the list";
+    EXPECT_EQ(r.h.Text(8, 14, 11), " 2 -theirs ") << "the name the slot keeps";
     EXPECT_EQ(r.h.At(8, 18).bg, 6);
   });
   r.Keys().Type("Y");
@@ -186,6 +187,30 @@ TEST(SaveScreen, EnterAloneOnAnotherGamesSlotShowsNoNameButKeepsIt) {
   EXPECT_TRUE(OnMenu(r));
   EXPECT_EQ(ParseSaveFile(r.folder.Get(kSaveFileName)).names[1], "theirs");
   EXPECT_EQ(r.h.state.SaveName, "theirs");
+}
+
+TEST(SaveScreen, ATypedNameStopsAtTheEndOfItsField) {
+  LauncherRig r;
+  r.h.state = MallGame();
+  OpenSave(r);
+  Down(r, 4);
+  r.Keys().Press(keys::kEnter).Type(std::string(60, 'z')).Then([&] {
+    EXPECT_EQ(r.h.Text(11, 18, 52), std::string(51, 'z') + " ");
+    EXPECT_EQ(r.h.At(11, 70).ch, 179) << "the frame's border";
+  });
+  r.Keys().Press(keys::kEnter);
+  r.Run();
+  EXPECT_EQ(ParseSaveFile(r.folder.Get(kSaveFileName)).names[4], std::string(51, 'z'));
+}
+
+TEST(SaveScreen, ALongNameFromTheFileIsShownWithinTheFrame) {
+  LauncherRig r;
+  r.folder.Put(kSaveFileName, FileWith({"", std::string(200, 'L')}, MallGame()));
+  OpenSave(r);
+  r.Run();
+  EXPECT_EQ(r.h.Text(8, 18, 51), std::string(51, 'L'));
+  for (int row = 6; row <= 18; ++row) EXPECT_EQ(r.h.At(row, 70).ch, 179) << row;
+  EXPECT_EQ(r.h.Text(9, 14, 5), " 3 - ");
 }
 
 TEST(SaveScreen, NoStartsOverAndYesWrites) {
@@ -269,6 +294,93 @@ TEST(SaveScreen, InterruptedBeforeTheReplaceLeavesTheOldFile) {
       r.Run();
     EXPECT_EQ(r.folder.Get(kSaveFileName), before) << killed;
   }
+}
+
+// Saves `game` into the named slot of the save file in `folder`, as another
+// copy of the game in the same folder would.
+void SaveFromAnotherGame(const std::filesystem::path& folder, int slot, const std::string& name, const GameState& game) {
+  LauncherRig other;
+  other.setup.folder = folder;
+  other.h.state = game;
+  other.h.state.SaveName = "";
+  OpenSave(other);
+  Down(other, slot - 1);
+  other.Keys().Press(keys::kEnter);
+  other.Keys().Line(name);
+  other.Run();
+}
+
+TEST(SaveScreen, AnotherGameSavingMeanwhileKeepsItsSave) {
+  LauncherRig r;
+  GameState theirs = MallGame();
+  theirs.Score = 5;
+  r.h.state = MallGame();
+  r.h.state.SaveName = "";
+  OpenSave(r);
+  // Our slot list is open, and we are typing a name when the other game saves.
+  r.Keys().Press(keys::kEnter).Type("my").Then([&] { SaveFromAnotherGame(r.folder.Path(), 2, "theirs", theirs); });
+  r.Keys().Line(" game");
+  r.Run();
+  const SaveFile f = ParseSaveFile(r.folder.Get(kSaveFileName));
+  EXPECT_EQ(f.names[0], "my game");
+  EXPECT_EQ(f.names[1], "theirs");
+  ASSERT_TRUE(FindRecord(f, 1));
+  ASSERT_TRUE(FindRecord(f, 2));
+  EXPECT_EQ(*FindRecord(f, 1), *EncodeRecord(MallGame()));
+  EXPECT_EQ(*FindRecord(f, 2), *EncodeRecord(theirs));
+}
+
+TEST(SaveScreen, ALinkPlantedAsTheNewFileIsNotFollowed) {
+  LauncherRig r;
+  test::TempFolder elsewhere;
+  elsewhere.Put("precious", "keep me\n");
+  std::filesystem::create_symlink(elsewhere / "precious", r.folder / PendingName(kSaveFileName));
+  r.h.state = MallGame();
+  r.h.state.SaveName = "";
+  OpenSave(r);
+  Down(r, 2);
+  r.Keys().Press(keys::kEnter).Line("Taco time, baby");
+  r.Run();
+  EXPECT_EQ(elsewhere.Get("precious"), "keep me\n");
+  EXPECT_EQ(r.folder.Get(kSaveFileName), kGoldenFile);
+  EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(r.folder / PendingName(kSaveFileName))));
+  EXPECT_TRUE(r.h.Messages().empty());
+}
+
+TEST(SaveScreen, AStaleNewFileFromAKilledSaveIsReplaced) {
+  LauncherRig r;
+  r.folder.Put(PendingName(kSaveFileName), std::string(100000, '\0'));
+  std::filesystem::permissions(r.folder / PendingName(kSaveFileName), std::filesystem::perms::owner_read);
+  r.h.state = MallGame();
+  r.h.state.SaveName = "";
+  OpenSave(r);
+  Down(r, 2);
+  r.Keys().Press(keys::kEnter).Line("Taco time, baby");
+  r.Run();
+  EXPECT_EQ(r.folder.Get(kSaveFileName), kGoldenFile);
+  EXPECT_FALSE(r.folder.Has(PendingName(kSaveFileName)));
+  EXPECT_TRUE(r.h.Messages().empty());
+}
+
+TEST(SaveScreen, ASaveFileThatIsALinkIsWrittenThrough) {
+  LauncherRig r;
+  test::TempFolder elsewhere;
+  std::filesystem::create_directory(elsewhere / "saves");
+  elsewhere.Put("saves/mine.sgf", FileWith({"", "old"}, MallGame()));
+  std::filesystem::create_symlink("../" + elsewhere.Path().filename().string() + "/saves/mine.sgf",
+                                  r.folder / kSaveFileName);
+  r.h.state = MallGame();
+  r.h.state.SaveName = "";
+  OpenSave(r);
+  Down(r, 2);
+  r.Keys().Press(keys::kEnter).Line("through");
+  r.Run();
+  EXPECT_TRUE(std::filesystem::is_symlink(r.folder / kSaveFileName));
+  const SaveFile f = ParseSaveFile(elsewhere.Get("saves/mine.sgf"));
+  EXPECT_EQ(f.names[1], "old");
+  EXPECT_EQ(f.names[2], "through");
+  EXPECT_FALSE(elsewhere.Has("saves/mine.sgf.new"));
+  EXPECT_TRUE(r.h.Messages().empty());
 }
 
 TEST(SaveScreen, UnreadableFileIsLeftAlone) {
@@ -375,10 +487,18 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(BrokenRecord{"no record", 0, nullptr, launcher_text::kRecordMissing},
                     BrokenRecord{"cut short", 30, nullptr, launcher_text::kRecordCutShort},
                     BrokenRecord{"garbled number", 35, " 3x4 ", launcher_text::kRecordGarbled},
-                    BrokenRecord{"garbled character", 20, "", launcher_text::kRecordGarbled}),
-    [](const auto& info) { return "Case" + std::to_string(info.index); });
+                    BrokenRecord{"garbled character", 20, "", launcher_text::kRecordGarbled},
+                    BrokenRecord{"number beyond float range", 2, " 1e300 ", launcher_text::kRecordGarbled},
+                    BrokenRecord{"item count in the billions", 4, " 1e9 ", launcher_text::kRecordGarbled}),
+    [](const auto& info) {
+      std::string label;
+      for (const char* c = info.param.what; *c; ++c)
+        if (std::isalnum(static_cast<unsigned char>(*c))) label += *c;
+      return label;
+    });
 
 struct CheatCase {
+  const char* label;
   int line;
   const char* text;
 };
@@ -399,8 +519,11 @@ TEST_P(RestoreCheat, EndsTheGame) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Edits, RestoreCheat,
-                         testing::Values(CheatCase{13, "taco bell and grill"}, CheatCase{12, " 25 "},
-                                         CheatCase{38, " 2100 "}, CheatCase{38, " 330 "}, CheatCase{36, "K"}));
+                         testing::Values(CheatCase{"LongerRoom", 13, "taco bell and grill"},
+                                         CheatCase{"RoomLength", 12, " 25 "}, CheatCase{"LongerScore", 38, " 2100 "},
+                                         CheatCase{"ScoreWithAFraction", 38, " 330 "},
+                                         CheatCase{"ScoreLength", 36, "K"}),
+                         [](const auto& info) { return std::string(info.param.label); });
 
 }  // namespace
 }  // namespace gf

@@ -105,7 +105,8 @@ INSTANTIATE_TEST_SUITE_P(
                     {"This is your last warning...DON'T say that again..."},
                     With<&GameState::SwearCount>(1),
                     [](const GameState& s) { EXPECT_EQ(s.SwearCount, 2); }},
-        CommandCase{"die", kDying}));
+        CommandCase{"die", kDying}),
+    [](const auto& info) { return test::Label(info.param.line) + "_" + std::to_string(info.index); });
 
 INSTANTIATE_TEST_SUITE_P(
     WordPass, EngineAnswers,
@@ -204,7 +205,8 @@ INSTANTIATE_TEST_SUITE_P(
                     [](const GameState& s) {
                       EXPECT_EQ(s.CreamSoda, 3);
                       EXPECT_EQ(s.ItemCount, 0);
-                    }}));
+                    }}),
+    [](const auto& info) { return test::Label(info.param.line) + "_" + std::to_string(info.index); });
 
 INSTANTIATE_TEST_SUITE_P(
     ItemLooks, EngineAnswers,
@@ -234,7 +236,8 @@ INSTANTIATE_TEST_SUITE_P(
         CommandCase{"look couch cushions", {"It's a nifty couch cushion."}, With<&GameState::Cushion>(1)},
         CommandCase{"look at spiffy",
                     {"Spiffy the Parrot is flying in a circle around your head."},
-                    With<&GameState::Parrot>(1)}));
+                    With<&GameState::Parrot>(1)}),
+    [](const auto& info) { return test::Label(info.param.line) + "_" + std::to_string(info.index); });
 
 }  // namespace
 }  // namespace gf

@@ -54,7 +54,7 @@ INSTANTIATE_TEST_SUITE_P(
         // rules that do not restart, and the later replacement winning
         PassCase{"take crowbar", {"get", "crowbar"}}, PassCase{"raise umbrella", {"move", "umbrella"}},
         PassCase{"shake hands", {"wave", "hand"}},
-        PassCase{"walk into cave", {"go", "into", "cave"}},  // rule 33 compared the old copy "walk"
+        PassCase{"walk into cave", {"go", "into", "cave"}},  // the "in..." row compares the word as the pass found it: "walk"
         PassCase{"climb the stairs", {"climb", "stairs"}}, PassCase{"walk up the escalator", {"u", "stairs"}},
         // removals
         PassCase{"pick up the crowbar", {"get", "crowbar"}}, PassCase{"go into cave", {"go", "cave"}},
@@ -66,16 +66,16 @@ INSTANTIATE_TEST_SUITE_P(
         PassCase{"pop machine", {"machine"}}, PassCase{"atari game", {"cartridge"}},
         PassCase{"knock over the man", {"kill", "man"}}, PassCase{"knock guy down", {"kill", "man"}},
         PassCase{"knock down", {"kill"}},
-        // directions and rule 73
+        // directions, and "go" before one
         PassCase{"go north", {"n"}}, PassCase{"go n", {"n"}}, PassCase{"please go north", {"please", "n"}},
         PassCase{"run north", {"n"}}, PassCase{"go west", {"w"}}, PassCase{"ascend", {"climb"}},
-        PassCase{"descend", {"look"}},  // rule 44 writes entry 1, then "desc" of rule 59 takes the old copy
-        PassCase{"go ascend", {"climb", "ascend"}},                    // rule 44 writes entry 1
-        PassCase{"walk on the pavement", {"road", "on", "pavement"}},  // so does rule 37
+        PassCase{"descend", {"look"}},  // descending writes entry 1, then "desc..." looking takes the old copy
+        PassCase{"go ascend", {"climb", "ascend"}},                    // ascending writes entry 1
+        PassCase{"walk on the pavement", {"road", "on", "pavement"}},  // so does the road row
         PassCase{"cross street", {"road", "street"}},
         // two words folded, the second one staying
         PassCase{"plane seat", {"seat", "seat"}},
-        PassCase{"airplane seats", {"seat", "seat"}},  // rule 5 then sees "plane" "seat"
+        PassCase{"airplane seats", {"seat", "seat"}},  // the seat row then sees "plane" "seat"
         PassCase{"couch cushion", {"cushion", "cushion"}}, PassCase{"slim fast", {"slim-fast", "fast"}},
         PassCase{"ultra gerbil", {"ultra-gerbil", "gerbil"}}, PassCase{"ultragerbil", {"ultra-gerbil"}},
         PassCase{"pound on man", {"kill", "on", "man"}}, PassCase{"give twenty to the dude", {"give", "money", "man"}},
@@ -121,7 +121,8 @@ INSTANTIATE_TEST_SUITE_P(
         PassCase{"fuck off", {"fuck", "off"}, [](GameState& s, EngineSwitches&) { s.SwearCount = 3; }},
         PassCase{"shazam", {"shazam"}}, PassCase{"shazam plane now", {"shazam", "plane", "now"}},
         // eleven words: the first ten count
-        PassCase{"a b c d e f g h i j k l", {"b", "c", "d", "e", "f", "g", "h", "i", "j"}}));
+        PassCase{"a b c d e f g h i j k l", {"b", "c", "d", "e", "f", "g", "h", "i", "j"}}),
+    [](const auto& info) { return test::Label(info.param.line) + "_" + std::to_string(info.index); });
 
 }  // namespace
 }  // namespace gf

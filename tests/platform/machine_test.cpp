@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
 #include "platform/headless/headless_front_end.h"
 
 namespace gf {
@@ -104,6 +106,63 @@ TEST_F(MachineTest, UpAndDownRecallEarlierLines) {
   EXPECT_EQ(m.ReadLine(">"), "");
 }
 
+// A field like the command window's: prompt at column 9, text in columns
+// 10-71, the frame's border at 73.
+struct FieldTest : MachineTest {
+  static constexpr int kWidth = 62;
+  FieldTest() {
+    m.Colour(15, 0);
+    m.PrintAt(12, 73, "|");
+    m.Locate(12, 9);
+  }
+  std::string Field() const { return m.Screen().TextAt(12, 10, kWidth); }
+  bool FrameWhole() const { return m.Screen().TextAt(12, 72, 2) == " |"; }
+};
+
+TEST_F(FieldTest, ALongLineScrollsInsideItsFieldAndTheGameGetsAllOfIt) {
+  const std::string typed = std::string(60, 'a') + "bcdefghij";
+  keys.Type(typed).Then([&] {
+    EXPECT_EQ(Field(), typed.substr(typed.size() - kWidth)) << "the end of the line, where the cursor is";
+    EXPECT_TRUE(FrameWhole());
+    EXPECT_LE(m.Screen().Col(), 72);
+  });
+  keys.Press(keys::kHome).Then([&] { EXPECT_EQ(Field(), typed.substr(0, kWidth)) << "back at the start"; });
+  keys.Press(keys::kEnd).Press(keys::kEnter);
+  EXPECT_EQ(m.ReadLine(">", {.width = kWidth}), typed);
+  EXPECT_TRUE(FrameWhole());
+}
+
+TEST_F(FieldTest, DeletingInAScrolledLineLeavesNoHoles) {
+  keys.Type(std::string(70, 'x'));
+  for (int i = 0; i < 20; ++i) keys.Press(keys::kBackspace);
+  keys.Then([&] {
+    EXPECT_EQ(Field(), std::string(50, 'x') + std::string(12, ' '));
+    EXPECT_TRUE(FrameWhole());
+  });
+  keys.Press(keys::kHome);
+  for (int i = 0; i < 5; ++i) keys.Press(keys::kDel);
+  keys.Press(keys::kEnter);
+  EXPECT_EQ(m.ReadLine(">", {.width = kWidth}), std::string(45, 'x'));
+  EXPECT_EQ(Field(), std::string(45, 'x') + std::string(17, ' '));
+  EXPECT_TRUE(FrameWhole());
+}
+
+TEST_F(FieldTest, ALineWithAMaximumStopsAtIt) {
+  keys.Type(std::string(60, 'n')).Press(keys::kEnter);
+  EXPECT_EQ(m.ReadLine("", {.width = 51, .maxLength = 51}), std::string(51, 'n'));
+  EXPECT_EQ(m.Screen().TextAt(12, 9, 52), std::string(51, 'n') + " ");
+}
+
+TEST_F(FieldTest, EscOnAnEmptyLineCancelsWhenAsked) {
+  keys.Press(keys::kEsc);
+  EXPECT_EQ(m.ReadLineOrEsc("", {.width = 40}), std::nullopt);
+  keys.Type("abc").Press(keys::kEsc).Then([&] { EXPECT_EQ(m.Screen().TextAt(12, 9, 3), "   "); });
+  keys.Press(keys::kEsc);
+  EXPECT_EQ(m.ReadLineOrEsc("", {.width = 40}), std::nullopt) << "the first Esc clears, the second cancels";
+  keys.Type("abc").Press(keys::kEnter);
+  EXPECT_EQ(m.ReadLineOrEsc("", {.width = 40}), "abc");
+}
+
 TEST_F(MachineTest, ALineStaysOnItsRow) {
   m.Locate(12, 70);
   keys.Type(std::string(20, 'a')).Press(keys::kEnter);
@@ -128,20 +187,34 @@ TEST(MachinePacing, TheBackdropWipeTakesAboutAFifthOfASecondWithPacingOn) {
   }
 }
 
-TEST(MachineRandom, AFixedSeedGivesTheSameNumbers) {
-  HeadlessFrontEnd keys;
-  Machine m{keys, MachineOptions{false, 42}};
-  Random a = m.NewRandom(), b = m.NewRandom();
+// A seeded run replays exactly, start for start; the first start takes the
+// seed itself, and a later start (back from the menu) draws anew.
+TEST(MachineRandom, AFixedSeedFixesTheRunNotEachStart) {
+  HeadlessFrontEnd keys, again;
+  Machine m{keys, MachineOptions{false, 42}}, replay{again, MachineOptions{false, 42}};
+  Random first = m.NewRandom(), second = m.NewRandom();
+  Random firstAgain = replay.NewRandom(), secondAgain = replay.NewRandom(), plain(42);
+  bool startsDiffer = false;
   for (int i = 0; i < 5; ++i) {
-    double x = a.Next();
-    EXPECT_EQ(x, b.Next());
+    const double x = first.Next(), y = second.Next();
+    EXPECT_EQ(x, firstAgain.Next());
+    EXPECT_EQ(x, plain.Next());
+    EXPECT_EQ(y, secondAgain.Next());
+    startsDiffer |= x != y;
     EXPECT_GE(x, 0);
     EXPECT_LT(x, 1);
   }
+  EXPECT_TRUE(startsDiffer);
+}
+
+TEST(MachineRandom, ScriptedValuesAndDrawsComeFirst) {
   Random scripted(1);
   scripted.Script({0.5, 0.99});
   EXPECT_EQ(scripted.Between(1, 10), 6);
   EXPECT_EQ(scripted.Between(1, 10), 10);
+  scripted.ScriptDraws({4, 0});
+  EXPECT_EQ(scripted.Between(0, 9), 4);
+  EXPECT_THROW(scripted.Between(1, 3), std::logic_error);  // a draw of 0 cannot come from 1-3
 }
 
 }  // namespace
@@ -158,8 +231,8 @@ TEST(MachineHistory, LinesReadWithoutRecallStayOutOfTheCommandHistory) {
   keys.Press(keys::kUp).Press(keys::kEnter);  // no recall while naming
   keys.Press(keys::kUp).Press(keys::kEnter);  // the command line recalls only commands
   EXPECT_EQ(m.ReadLine(">"), "look");
-  EXPECT_EQ(m.ReadLine("", 0, Machine::Recall::None), "My Save Name");
-  EXPECT_EQ(m.ReadLine("", 0, Machine::Recall::None), "");
+  EXPECT_EQ(m.ReadLine("", {.recall = Machine::Recall::None}), "My Save Name");
+  EXPECT_EQ(m.ReadLine("", {.recall = Machine::Recall::None}), "");
   EXPECT_EQ(m.ReadLine(">"), "look");
 }
 

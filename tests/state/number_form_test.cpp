@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
+
 namespace gf {
 namespace {
 
@@ -13,6 +16,23 @@ TEST(NumberText, PrintsNumbersAsTheGameDoes) {
       {1e-8f, " 1E-08"},    {-0.f, " 0"},
   };
   for (auto [value, text] : cases) EXPECT_EQ(NumberText(value), text) << value;
+}
+
+// Whatever float a damaged file or a bug hands it, the printer answers with
+// text and never throws.
+TEST(NumberText, PrintsEveryFloatWithoutThrowing) {
+  using limits = std::numeric_limits<float>;
+  const std::pair<float, const char*> cases[] = {
+      {limits::infinity(), " INF"},     {-limits::infinity(), "-INF"},
+      {limits::quiet_NaN(), " NAN"},    {limits::max(), " 3.402823E+38"},
+      {-limits::max(), "-3.402823E+38"}, {limits::min(), " 1.175494E-38"},
+      {limits::denorm_min(), " 1.401298E-45"}, {9999999.5f, " 1E+07"},
+  };
+  for (auto [value, text] : cases) {
+    std::string printed;
+    EXPECT_NO_THROW(printed = NumberText(value)) << value;
+    EXPECT_EQ(printed, text) << value;
+  }
 }
 
 }  // namespace

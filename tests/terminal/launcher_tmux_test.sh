@@ -18,13 +18,14 @@ TMUX_LIB_DIR=$(cd "$(dirname "$0")" && pwd)
 tmux_setup gflaunch 20
 GAME=$(absolute "$GAME")
 
-# Each session plays in a folder of its own, with the dice fixed, and says
+# Each session plays in a folder of its own (GFHIKE_DIR keeps its saves
+# there), with the dice fixed, and says
 # how the game ended; the pane then stays to be read.
 start() {
   mkdir -p "$WORK/$1"
   start_session "$1" <<EOF
 cd "$WORK/$1" || exit 1
-env TERM=xterm-256color LANG=C.UTF-8 LC_ALL=C.UTF-8 GFHIKE_WIPE=0 GFHIKE_SEED=1 "$GAME"
+env TERM=xterm-256color LANG=C.UTF-8 LC_ALL=C.UTF-8 GFHIKE_WIPE=0 GFHIKE_SEED=1 GFHIKE_DIR=. "$GAME"
 EOF
 }
 
@@ -141,5 +142,25 @@ keys quit y
 wait_somewhere quit "ended rc=0 modes=same"
 wait_text quit 1 1 "Buh-bye."
 terminal_given_back quit
+
+# --- 4. a terminal the game cannot draw on -----------------------------------
+
+# One line says what the game needs, the status is 1, and nothing else is
+# left on the screen (-J joins the message's wrapped rows back into one).
+echo "== TERM=dumb and a terminal type nobody knows"
+for term in dumb no-such-terminal; do
+  mkdir -p "$WORK/$term"
+  start_session "$term" <<EOF
+cd "$WORK/$term" || exit 1
+env TERM=$term LANG=C.UTF-8 LC_ALL=C.UTF-8 "$GAME"
+EOF
+  wait_somewhere "$term" "ended rc="
+  if [ "$term" = dumb ]; then why="TERM=dumb cannot place the cursor"; else why="TERM=$term is a terminal type unknown here"; fi
+  want="gfhike2: $why; the game needs a terminal that can place the cursor, at least 80 x 25 (a plain-text mode, --plain, is planned)
+ended rc=1 modes=same"
+  got=$($T capture-pane -p -J -t "$term" | grep -v '^ *$')
+  [ "$got" = "$want" ] || fail "$term" "wanted only:
+$want"
+done
 
 finish "launcher terminal"

@@ -6,7 +6,14 @@
 //   F2             shows a one-line message box over the screen
 //   F3             redraws every cell in new colours (a full update)
 //   Esc            clears the screen, prints "Buh-bye." and ends
+//   F7             a sanitizer's report, where the probe was built with one
+//                  (status 1); without one it ends with status 77
+//   F8             an uncaught exception (std::terminate)
+//   F9             std::exit(3) from inside, past every destructor
+#include <climits>
 #include <cstdio>
+#include <cstdlib>
+#include <stdexcept>
 #include <string>
 
 #include "platform/keys.h"
@@ -38,6 +45,19 @@ void Window(gf::Machine& m) {
   m.PrintAt(6, 12, "Light red on dark grey \xAF \xF7 \xA4");
   m.Colour(2, 0);
   m.PrintAt(7, 12, "Green on black");
+}
+
+// Ends the probe the way a fault in the game would, with the terminal still
+// taken over.
+[[noreturn]] void EndBadly(const gf::Key& k) {
+  if (k == gf::keys::F(9)) std::exit(3);
+  if (k == gf::keys::F(8)) throw std::logic_error("the probe's uncaught exception");
+  // A signed overflow: under UBSan a report, and the sanitizer ends the
+  // program. Without one the sum is only wrong.
+  volatile int big = INT_MAX;
+  volatile int sum = big + 1;
+  (void)sum;
+  std::_Exit(77);
 }
 
 void MessageBox(gf::Machine& m, const std::string& text) {
@@ -73,6 +93,7 @@ int main() {
       Window(m);
       continue;
     }
+    if (k == gf::keys::F(7) || k == gf::keys::F(8) || k == gf::keys::F(9)) EndBadly(k);
     if (k == gf::keys::F(3)) {
       m.WaitKey();
       Backdrop(m, ++shift);

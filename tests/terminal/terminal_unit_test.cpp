@@ -1,8 +1,18 @@
 #include <curses.h>
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <climits>
+#include <csignal>
+#include <cstdlib>
+#include <cstring>
+#include <deque>
+#include <exception>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "platform/terminal/colour_map.h"
 #include "platform/terminal/key_decode.h"
@@ -78,6 +88,98 @@ TEST(KeyDecode, FunctionKeysAreTheMachinesFunctionKeys) {
     ASSERT_TRUE(k.has_value());
     EXPECT_EQ(FunctionKeyNumber(*k), n);
   }
+}
+
+// Bytes as they come from the keyboard, in the pieces one read gives; an
+// empty piece is a pause long enough for the decoder to time out.
+struct BytesRow {
+  const char* label;
+  std::vector<std::string> pieces;
+  std::vector<Key> want;
+  bool waitingAfter = false;
+};
+
+const std::string kPause;
+
+std::vector<Key> Decode(KeyDecoder& decoder, const std::vector<std::string>& pieces) {
+  std::deque<Key> out;
+  for (const std::string& piece : pieces) {
+    if (piece.empty())
+      decoder.TimedOut(out);
+    else
+      decoder.Feed(piece, out);
+  }
+  return {out.begin(), out.end()};
+}
+
+TEST(KeyDecoder, BytesToKeys) {
+  using namespace std::string_literals;
+  const Key esc = keys::kEsc;
+  const BytesRow rows[] = {
+      {"plain typing", {"look n"}, {"l", "o", "o", "k", " ", "n"}},
+      {"Enter, Backspace, Tab", {"\r\n\x7f\b\t"}, {"\r", "\r", "\b", "\b", "\t"}},
+      {"NUL is no key", {"\0a"s}, {"a"}},
+      {"UTF-8 e acute", {"\xc3\xa9"}, {"\x82"}},
+      {"UTF-8 split over reads", {"\xe2", "\x96", "\x91"}, {"\xb0"}},
+      {"a stray continuation byte", {"\x80", "ok"}, {"o", "k"}},
+      {"Latin-1 e acute before a letter", {"\xe9ok"}, {"o", "k"}},
+      {"Latin-1 e acute alone, then typing", {"\xe9", kPause, "k"}, {"k"}},
+      {"a lead byte cut short by another", {"\xc3\xc3\xa9"}, {"\x82"}},
+      {"bytes that never start a character", {"\xc0\xc1\xf5\xfe\xffx"}, {"x"}},
+      {"overlong slash", {"\xc0\xaf/"}, {"/"}},
+      {"overlong three bytes", {"\xe0\x80\x80z"}, {"z"}},
+      {"a surrogate", {"\xed\xa0\x80z"}, {"z"}},
+      {"past U+10FFFF", {"\xf4\x90\x80\x80z"}, {"z"}},
+      {"no such character on the PC", {"\xe2\x82\xac\xf0\x9f\x98\x80" "a"}, {"a"}},
+      {"a lone Esc waits", {"\x1b"}, {}, true},
+      {"a lone Esc after the pause", {"\x1b", kPause}, {esc}},
+      {"Esc and a letter together", {"\x1bx"}, {esc, "x"}},
+      {"Esc Esc", {"\x1b\x1b", kPause}, {esc, esc}},
+      {"Esc and Enter", {"\x1b\r"}, {esc, "\r"}},
+      {"Esc then Up", {"\x1b\x1b[A"}, {esc, keys::kUp}},
+      {"Up", {"\x1b[A"}, {keys::kUp}},
+      {"Up in pieces", {"\x1b", "[", "A"}, {keys::kUp}},
+      {"F1 three ways", {"\x1bOP\x1b[11~\x1b[[A"}, {keys::F(1), keys::F(1), keys::F(1)}},
+      {"Delete split in its digits", {"\x1b[3", "~"}, {keys::kDel}},
+      {"Ctrl+Up swallowed", {"\x1b[1;5Ax"}, {"x"}},
+      {"Ctrl+Up cut short, then a pause", {"\x1b[1;5", kPause, "x"}, {"x"}},
+      {"cut short by the next sequence", {"\x1b[1;5\x1b[B"}, {keys::kDown}},
+      {"cut short by Enter", {"\x1b[1;\r"}, {"\r"}},
+      {"an unknown key between two known", {"\x1b[A\x1b[99~\x1b[B"}, {keys::kUp, keys::kDown}},
+      {"bracketed paste markers", {"\x1b[200~pq\x1b[201~"}, {"p", "q"}},
+      {"a paste marker in pieces", {"\x1b[20", "0~h", "i\x1b[2", "01~"}, {"h", "i"}},
+      {"a focus report", {"\x1b[I\x1b[Oa"}, {"a"}},
+      {"an unknown SS3 key", {"\x1bOxy"}, {"y"}},
+      {"Esc [ cut short", {"\x1b[", kPause, "a"}, {"a"}},
+      {"Esc O cut short", {"\x1bO", kPause, "a"}, {"a"}},
+      {"an endless sequence", {"\x1b[" + std::string(100, '1') + "mz"}, {"z"}},
+      {"an endless sequence, then a pause", {"\x1b[" + std::string(100, '1'), kPause, "5z"}, {"5", "z"}},
+      {"a pause with nothing held", {kPause, "a"}, {"a"}},
+  };
+  for (const BytesRow& row : rows) {
+    SCOPED_TRACE(row.label);
+    KeyDecoder decoder(CommonKeyBindings());
+    EXPECT_EQ(Decode(decoder, row.pieces), row.want);
+    EXPECT_EQ(decoder.Waiting(), row.waitingAfter);
+  }
+}
+
+TEST(KeyDecoder, SingleByteLocale) {
+  HighByteTable latin1{};
+  for (std::size_t i = 0; i < latin1.size(); ++i) latin1[i] = static_cast<char32_t>(0x80 + i);
+  KeyDecoder decoder(CommonKeyBindings(), latin1);
+  // e acute and n tilde are on the PC; the currency sign and C1 controls not.
+  EXPECT_EQ(Decode(decoder, {"\xe9\xf1\xa4\x85\x1b[A"}), (std::vector<Key>{"\x82", "\xa4", keys::kUp}));
+  EXPECT_FALSE(decoder.Waiting());
+}
+
+TEST(KeyDecoder, BindingsDecide) {
+  // A binding that a longer one begins with waits for the pause.
+  KeyDecoder decoder({{"\x1b[2", keys::kIns}, {"\x1b[2~", keys::F(5)}, {"\x1b[Z", ExtendedKey(15)}});
+  EXPECT_EQ(Decode(decoder, {"\x1b[2", kPause}), std::vector<Key>{keys::kIns});
+  EXPECT_EQ(Decode(decoder, {"\x1b[2~\x1b[Z"}), (std::vector<Key>{keys::F(5), ExtendedKey(15)}));
+  // Only what the bindings name: Up is not among them here.
+  EXPECT_EQ(Decode(decoder, {"\x1b[Aa"}), std::vector<Key>{"a"});
 }
 
 TEST(ColourPlan, Decisions) {
@@ -198,6 +300,96 @@ TEST(Restore, PaddingRemoved) {
   EXPECT_EQ(WithoutPadding("\x1b[H\x1b[2J$<50>"), "\x1b[H\x1b[2J");
   EXPECT_EQ(WithoutPadding("a$<2*/>b"), "ab");
   EXPECT_EQ(WithoutPadding("cost $5"), "cost $5");
+}
+
+// A child takes over a "terminal" (a pipe: the modes cannot be set on it,
+// the byte string can be read back) and ends in `how`. What the parent sees:
+// how the child ended and what reached the pipe.
+struct Ending {
+  int status = 0;
+  std::string written;
+};
+
+template <typename How>
+Ending RunChild(How how) {
+  int fds[2];
+  EXPECT_EQ(pipe(fds), 0);
+  const pid_t pid = fork();
+  if (pid == 0) {
+    close(fds[0]);
+    RestoreOnAnyExit restore(fds[1], nullptr, "<given back>");
+    how();
+    _exit(0);
+  }
+  close(fds[1]);
+  Ending e;
+  char buf[64];
+  for (ssize_t n; (n = read(fds[0], buf, sizeof buf)) > 0;) e.written.append(buf, static_cast<std::size_t>(n));
+  close(fds[0]);
+  waitpid(pid, &e.status, 0);
+  return e;
+}
+
+TEST(Restore, EverySignalThatEndsTheGameGivesTheTerminalBackFirst) {
+  std::vector<int> signals = {SIGHUP,  SIGINT,  SIGQUIT, SIGILL,  SIGTRAP, SIGABRT,   SIGBUS,  SIGFPE, SIGUSR1,
+                              SIGSEGV, SIGUSR2, SIGPIPE, SIGALRM, SIGTERM, SIGXCPU,   SIGXFSZ, SIGVTALRM,
+                              SIGPROF, SIGSYS,  SIGSTKFLT, SIGPOLL, SIGPWR, SIGRTMIN, SIGRTMAX};
+  for (int sig : signals) {
+    SCOPED_TRACE(strsignal(sig));
+    Ending e = RunChild([sig] { raise(sig); });
+    EXPECT_TRUE(WIFSIGNALED(e.status) && WTERMSIG(e.status) == sig) << "status " << e.status;
+    EXPECT_EQ(e.written, "<given back>");
+  }
+}
+
+TEST(Restore, OtherWaysOutGiveTheTerminalBackOnce) {
+  Ending exited = RunChild([] { std::exit(3); });
+  EXPECT_TRUE(WIFEXITED(exited.status) && WEXITSTATUS(exited.status) == 3) << exited.status;
+  EXPECT_EQ(exited.written, "<given back>");
+  // std::terminate ends in abort(): the string goes out once, not again for SIGABRT.
+  Ending terminated = RunChild([] { std::terminate(); });
+  EXPECT_TRUE(WIFSIGNALED(terminated.status) && WTERMSIG(terminated.status) == SIGABRT) << terminated.status;
+  EXPECT_EQ(terminated.written, "<given back>");
+}
+
+TEST(Restore, ASanitizerReportGivesTheTerminalBack) {
+  // A signed overflow: a report and the end under UBSan, only a wrong sum
+  // without it.
+  Ending e = RunChild([] {
+    volatile int big = INT_MAX;
+    volatile int sum = big + 1;
+    (void)sum;
+  });
+  if (WIFEXITED(e.status) && WEXITSTATUS(e.status) == 0 && e.written.empty()) GTEST_SKIP() << "no sanitizer in this build";
+  EXPECT_TRUE(WIFEXITED(e.status) && WEXITSTATUS(e.status) != 0) << e.status;
+  EXPECT_EQ(e.written, "<given back>");
+}
+
+TEST(Restore, NothingWhenGivenBackTheUsualWayOrIgnored) {
+  // After the front end has given the terminal back, exit() writes nothing.
+  Ending after = RunChild([] {
+    { RestoreOnAnyExit inner(STDERR_FILENO, nullptr, "x"); }
+    std::exit(4);
+  });
+  EXPECT_TRUE(WIFEXITED(after.status) && WEXITSTATUS(after.status) == 4);
+  EXPECT_EQ(after.written, "");
+  // Started ignoring SIGHUP (nohup): the game goes on, as it did.
+  int fds[2];
+  ASSERT_EQ(pipe(fds), 0);
+  const pid_t pid = fork();
+  if (pid == 0) {
+    std::signal(SIGHUP, SIG_IGN);
+    RestoreOnAnyExit restore(fds[1], nullptr, "<given back>");
+    raise(SIGHUP);
+    _exit(5);
+  }
+  close(fds[1]);
+  char buf[16];
+  EXPECT_EQ(read(fds[0], buf, sizeof buf), 0);
+  close(fds[0]);
+  int status = 0;
+  waitpid(pid, &status, 0);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 5) << status;
 }
 
 }  // namespace

@@ -82,6 +82,25 @@ done
 keys main Tab
 wait_text main 13 1 "Key: 9 "
 
+# Bytes that are no character here are dropped and the keyboard goes on: a
+# stray 0x80, a Latin-1 "e acute", a lead byte cut short by a plain letter.
+keys main -H 80
+keys main -H e9
+keys main -H e2 41
+keys main o k Enter
+wait_text main 12 1 "You typed: Aok "
+# Escape sequences the game has no use for are swallowed whole, never typed:
+# Ctrl+Up, one cut short, and the markers of a bracketed paste around "pq".
+keys main -H 1b 5b 31 3b 35 41
+keys main -H 1b 5b 31 3b 35
+keys main -H 1b 5b 32 30 30 7e 70 71 1b 5b 32 30 31 7e
+keys main x Enter
+wait_text main 12 1 "You typed: pqx "
+# A key's sequence split over two reads is still that key.
+keys main -H 1b 5b
+keys main -H 41
+wait_text main 13 1 "Key: 0 72 "
+
 # Too small: a message, keys dropped; large again: everything redrawn.
 $T resize-window -t main -x 60 -y 20
 wait_text main 1 1 "Goofhike II needs a terminal of at least 80 x 25;"
@@ -113,11 +132,36 @@ wait_text term 4 12 "Goofhike II terminal probe"
 kill -TERM "$(program_pid term)"
 check_restored term 143 2    # after the shell's "Terminated"
 
-echo "== SIGSEGV"
-start segv xterm-256color
-wait_text segv 4 12 "Goofhike II terminal probe"
-kill -SEGV "$(program_pid segv)"
-check_restored segv 139 2    # after "Segmentation fault"
+# Every signal that ends a program by default gives the terminal back first
+# and still ends it with that signal (the status the shell sees is 128 + it).
+for pair in SEGV:11 QUIT:3 ILL:4 TRAP:5 ABRT:6 BUS:7 FPE:8 USR1:10 USR2:12 PIPE:13 \
+            ALRM:14 XCPU:24 XFSZ:25 VTALRM:26 PROF:27 SYS:31; do
+  sig=${pair%%:*} number=${pair#*:}
+  echo "== SIG$sig"
+  start "sig$sig" xterm-256color
+  wait_text "sig$sig" 4 12 "Goofhike II terminal probe"
+  kill "-$sig" "$(program_pid "sig$sig")"
+  wait_somewhere "sig$sig" "ended rc=$((128 + number)) modes=same"
+  terminal_given_back "sig$sig"
+done
+
+# Other ways out: exit() from deep inside, an uncaught exception, and a
+# sanitizer's report (where the probe was built with one).
+echo "== exit, terminate, a sanitizer's report"
+for pair in F9:3 F8:134 F7:sanitizer; do
+  key=${pair%%:*} rc=${pair#*:}
+  start "out$key" xterm-256color
+  wait_text "out$key" 4 12 "Goofhike II terminal probe"
+  keys "out$key" "$key"
+  if [ "$rc" = sanitizer ]; then
+    wait_somewhere "out$key" "ended rc="
+    if ask "out$key" find "ended rc=77"; then echo "(no sanitizer in this build: skipped)"; continue; fi
+    wait_somewhere "out$key" "ended rc=1 modes=same"
+  else
+    wait_somewhere "out$key" "ended rc=$rc modes=same"
+  fi
+  terminal_given_back "out$key"
+done
 
 # --- 3. other terminals -------------------------------------------------------
 
@@ -141,6 +185,11 @@ wait_text ascii 4 12 "Goofhike II terminal probe"
 cell ascii 3 10 "+" 15 4
 cell ascii 3 11 "=" 15 4
 wait_text ascii 6 35 "> ~ n"
+# A Latin-1 "e acute" is no character in this locale: dropped, and the
+# keyboard goes on.
+keys ascii -H e9
+keys ascii o k Enter
+wait_text ascii 12 1 "You typed: ok "
 keys ascii Escape
 check_restored ascii 0 2
 

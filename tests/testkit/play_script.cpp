@@ -11,6 +11,7 @@
 #include <variant>
 
 #include "app/programs.h"
+#include "platform/cp437.h"
 #include "engine/area_program.h"
 #include "platform/keys.h"
 #include "state/number_form.h"
@@ -121,7 +122,30 @@ std::uint32_t SeedOf(const std::string& script, std::uint32_t otherwise) {
 }
 }  // namespace
 
-PlayOutcome RunPlayScript(const std::string& script, std::string program, std::uint32_t defaultSeed) {
+namespace {
+// Play files are UTF-8 text; the game's texts are code page 437 bytes, so
+// a script can write "señor" as the player reads it.
+std::string InCodePage437(std::string_view utf8) {
+  std::string out;
+  for (std::size_t i = 0; i < utf8.size();) {
+    const auto lead = static_cast<unsigned char>(utf8[i]);
+    const int length = lead < 0x80 ? 1 : (lead >> 5) == 6 ? 2 : (lead >> 4) == 14 ? 3 : (lead >> 3) == 30 ? 4 : 1;
+    if (length == 1 || i + static_cast<std::size_t>(length) > utf8.size()) {
+      out += utf8[i++];
+      continue;
+    }
+    char32_t ch = lead & (0x7F >> length);
+    for (int k = 1; k < length; ++k) ch = (ch << 6) | (static_cast<unsigned char>(utf8[i + k]) & 0x3F);
+    if (const std::optional<std::uint8_t> code = UnicodeToCp437(ch)) out += static_cast<char>(*code);
+    else out.append(utf8.substr(i, static_cast<std::size_t>(length)));
+    i += static_cast<std::size_t>(length);
+  }
+  return out;
+}
+}  // namespace
+
+PlayOutcome RunPlayScript(const std::string& utf8Script, std::string program, std::uint32_t defaultSeed) {
+  const std::string script = InCodePage437(utf8Script);
   Headless h(SeedOf(script, defaultSeed));
   PlayOutcome out;
   std::vector<int> draws;

@@ -17,8 +17,10 @@
 //                                              go on); a draw outside the range drawn fails
 //   program gfar2.dat                          the program to run (default: the folder's)
 //
-// Every "=" line is a message box, in order; the script fails when the game
-// shows boxes the script does not list, or misses one it does.
+// A play file is UTF-8: letters of the PC's character set ("ñ") stand for
+// their code page 437 bytes. Every "=" line is a message box, in order;
+// the script fails when the game shows boxes the script does not list, or
+// misses one it does.
 #include <cstdint>
 #include <string>
 #include <vector>

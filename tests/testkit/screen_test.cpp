@@ -1,5 +1,7 @@
 #include "tests/testkit/screen_test.h"
 
+#include <cctype>
+
 #include "platform/cp437.h"
 #include "engine/screen/screen_helpers.h"
 #include "state/runner.h"
@@ -62,6 +64,21 @@ std::string Headless::RowAscii(int row) const {
   std::string out;
   for (int c = 1; c <= kScreenCols; ++c) out.push_back(Cp437ToAscii(At(row, c).ch));
   return out;
+}
+
+std::string Label(std::string_view text) {
+  std::string label;
+  bool gap = false;
+  for (char c : text) {
+    if (std::isalnum(static_cast<unsigned char>(c))) {
+      if (gap && !label.empty()) label += '_';
+      label += c;
+      gap = false;
+    } else {
+      gap = true;
+    }
+  }
+  return label.empty() ? "Nothing" : label;
 }
 
 namespace {

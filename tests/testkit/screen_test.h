@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/headless/headless_front_end.h"
@@ -45,6 +46,10 @@ struct Headless {
   // Row text with code page 437 box characters as ASCII look-alikes.
   std::string RowAscii(int row) const;
 };
+
+// A test's name from its case: letters and digits, every other run of
+// characters one "_" ("look at crowbar" -> "look_at_crowbar").
+std::string Label(std::string_view text);
 
 // Every program of the game by name: the given real ones, and for the rest
 // a stub that ends the run as soon as it starts, so a test that hands over
