@@ -52,7 +52,8 @@ Speaker::~Speaker() {
   const double queued = SDL_GetQueuedAudioSize(device_) / (2.0 * rate_);
   SDL_Delay(static_cast<Uint32>(std::min(queued, 5.0) * 1000 + 2000.0 * buffer_ / rate_ + 20));
   SDL_CloseAudioDevice(device_);
-  SDL_QuitSubSystem(SDL_INIT_AUDIO);}
+  SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
 
 void Speaker::Tone(double hertz, double seconds) {
   if (!Available() || !(seconds > 0)) return;

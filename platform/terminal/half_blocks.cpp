@@ -91,18 +91,27 @@ BlockPicture HalfBlocks(const GraphicsScreen& g, int termCols, int termRows) {
   p.top = std::max(0, (termRows - p.rows) / 2);
   p.cells.resize(static_cast<std::size_t>(p.cols * p.rows));
   const int cellH = g.CellHeight();
+
+  // Text first: a text cell that is one glyph shows as that character, in
+  // the first of its terminal cells when it has several (the rest in its
+  // background), so larger terminals keep text readable too.
+  std::vector<std::optional<GlyphMatch>> text(static_cast<std::size_t>(textCols * textRows));
   std::vector<std::uint8_t> glyph(static_cast<std::size_t>(8 * cellH));
+  for (int row = 0; row < textRows; ++row)
+    for (int col = 0; col < textCols; ++col) {
+      for (int y = 0; y < cellH; ++y)
+        for (int x = 0; x < 8; ++x)
+          glyph[static_cast<std::size_t>(y * 8 + x)] = static_cast<std::uint8_t>(g.Pixel(col * 8 + x, row * cellH + y));
+      text[static_cast<std::size_t>(row * textCols + col)] = MatchGlyph(g.TextFont(), glyph.data());
+    }
+
   for (int row = 0; row < p.rows; ++row) {
     for (int col = 0; col < p.cols; ++col) {
       Cell& out = p.cells[static_cast<std::size_t>(row * p.cols + col)];
-      if (p.scale == 1) {
-        for (int y = 0; y < cellH; ++y)
-          for (int x = 0; x < 8; ++x)
-            glyph[static_cast<std::size_t>(y * 8 + x)] = static_cast<std::uint8_t>(g.Pixel(col * 8 + x, row * cellH + y));
-        if (auto m = MatchGlyph(g.TextFont(), glyph.data())) {
-          out = Cell{m->code, m->fg, m->bg};
-          continue;
-        }
+      if (const auto& m = text[static_cast<std::size_t>((row / p.scale) * textCols + col / p.scale)]) {
+        const bool first = col % p.scale == 0 && row % p.scale == (p.scale - 1) / 2;
+        out = first ? Cell{m->code, m->fg, m->bg} : Cell{' ', m->bg, m->bg};
+        continue;
       }
       // Pixel bounds of the cell's two halves.
       const int x0 = col * g.Width() / p.cols, x1 = (col + 1) * g.Width() / p.cols;

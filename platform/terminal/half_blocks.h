@@ -2,9 +2,10 @@
 // A graphics screen as terminal cells, for playing the arcade over ssh: each
 // cell shows two pixels of colour one above the other (an upper half block
 // in the top colour on the bottom colour), the picture scaled to the
-// terminal. Where one cell covers exactly one text cell of the picture and
-// its pixels are one glyph of the font in two colours, the cell is that
-// character, so text printed on the graphics screen stays text.
+// terminal. A text cell of the picture whose pixels are one glyph of the
+// font in two colours shows as that character, so text printed on the
+// graphics screen stays text (in a larger terminal, spread out: the
+// character in the first of the cells that text cell covers).
 #include <cstdint>
 #include <optional>
 #include <string>

@@ -107,7 +107,8 @@ SdlWindow::~SdlWindow() {
   if (texture_) SDL_DestroyTexture(texture_);
   SDL_DestroyRenderer(renderer_);
   SDL_DestroyWindow(window_);
-  SDL_QuitSubSystem(SDL_INIT_VIDEO);}
+  SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
 
 window::Rect SdlWindow::Picture() const {
   int w = 0, h = 0;

@@ -5,6 +5,7 @@
 //   s  one scroll of the picture by a text row
 //   l  the 320 x 200 screen with "GAME OVER!" at row 12, column 15
 //   b  ten seconds of stars scrolling up every frame at 30 frames a second
+//   t  back to the text screen, "Text again" at row 1, column 1
 //   q  the end
 // With --window it shows the same in a window, to compare the two.
 #include <cstdio>
@@ -38,6 +39,9 @@ int main(int argc, char** argv) {
         m.SetScreen(gf::ScreenMode::Graphics320x200);
         m.Colour(15);
         m.PrintAt(12, 15, "GAME OVER!");
+      } else if (k == "t") {
+        m.SetScreen(gf::ScreenMode::Text);
+        m.PrintAt(1, 1, "Text again");
       } else if (k == "b") {
         m.Colour(15);
         for (int frame = 0; frame < 300; ++frame) {

@@ -2,7 +2,8 @@
 # Graphics screens in a real terminal: the graphics probe in a tmux pane of
 # 80 x 25, read back with capture-pane -e. Pixels show as upper half blocks
 # in their two colours, text printed on the picture as text, a scroll moves
-# it all up one row, the 320 x 200 screen sits centred, and quitting gives
+# it all up one row, a larger terminal shows finer blocks, the 320 x 200
+# screen sits centred, the text screen comes back whole, and quitting gives
 # the terminal back.
 #
 #   graphics_tmux_test.sh GRAPHICS_PROBE
@@ -39,10 +40,26 @@ cell pic 11 40 "'" 11 0
 cell pic 1 11 "▀" 4 0
 check pic text 12 34 "             "
 
+echo "== a terminal twice as large shows finer blocks"
+$T resize-window -t pic -x 160 -y 50
+# Two cells across and down for each text cell: the letters spread out.
+wait_text pic 21 67 "D e a t h"
+cell pic 21 67 D 11 0
+cell pic 21 69 e 11 0
+check pic text 22 67 "         "
+$T resize-window -t pic -x 80 -y 25
+wait_text pic 11 34 "Death 'o' You"
+
 echo "== the 320 x 200 screen, centred"
 keys pic l
 wait_text pic 12 35 "GAME OVER!"
 cell pic 12 35 G 15 0
+
+echo "== back to the text screen, nothing of the picture left"
+keys pic t
+wait_text pic 1 1 "Text again"
+check pic text 1 11 "                    "
+check pic text 12 35 "          "
 
 echo "== the terminal given back"
 keys pic q

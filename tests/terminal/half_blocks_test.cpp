@@ -107,5 +107,17 @@ TEST(HalfBlocksTest, ATwiceLargerTerminalShowsFinerBlocks) {
   EXPECT_EQ(p.At(1, 0), (Cell{' ', 0, 0}));
 }
 
+TEST(HalfBlocksTest, TextInATwiceLargerTerminalIsSpreadOut) {
+  GraphicsScreen g;
+  g.Colour(14, 1);
+  g.Locate(12, 34);
+  g.Print("Hi");
+  const BlockPicture p = HalfBlocks(g, 160, 50);
+  EXPECT_EQ(p.At(66, 22), (Cell{'H', 14, 1}));
+  EXPECT_EQ(p.At(67, 22), (Cell{' ', 1, 1}));
+  EXPECT_EQ(p.At(66, 23), (Cell{' ', 1, 1}));
+  EXPECT_EQ(p.At(68, 22), (Cell{'i', 14, 1}));
+}
+
 }  // namespace
 }  // namespace gf::term
