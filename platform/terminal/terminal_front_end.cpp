@@ -62,7 +62,7 @@ void RequireCursorPlacing() {
   const char* name = std::getenv("TERM");
   const std::string term = name && *name ? std::string("TERM=") + name : "TERM";
   const char* need =
-      "; the game needs a terminal that can place the cursor, at least 80 x 25 (a plain-text mode, --plain, is planned)";
+      "; the game needs a terminal that can place the cursor, at least 80 x 25 (or play it as plain text: gfhike2 --plain)";
   int error = 0;
   if (setupterm(nullptr, STDOUT_FILENO, &error) != OK) {
     if (!name || !*name) throw std::runtime_error("TERM is not set" + std::string(need));
