@@ -156,7 +156,7 @@ env TERM=$term LANG=C.UTF-8 LC_ALL=C.UTF-8 "$GAME"
 EOF
   wait_somewhere "$term" "ended rc="
   if [ "$term" = dumb ]; then why="TERM=dumb cannot place the cursor"; else why="TERM=$term is a terminal type unknown here"; fi
-  want="gfhike2: $why; the game needs a terminal that can place the cursor, at least 80 x 25 (a plain-text mode, --plain, is planned)
+  want="gfhike2: $why; the game needs a terminal that can place the cursor, at least 80 x 25 (or play it as plain text: gfhike2 --plain)
 ended rc=1 modes=same"
   got=$($T capture-pane -p -J -t "$term" | grep -v '^ *$')
   [ "$got" = "$want" ] || fail "$term" "wanted only:
