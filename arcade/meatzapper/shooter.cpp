@@ -56,7 +56,7 @@ void PlayMeatzapper(ArcadeContext& c) {
 void Shooter::Run() {
   Machine& m = c_.m;
   if (!m.Abilities().pixels) {
-    ShowNotice(m, "Meatzapper II needs pictures: play it in the window or a terminal.");
+    ShowNotice(m, "Meatzapper II needs the window or a terminal that shows pictures.");
     return;
   }
   ShowInstructions();

@@ -552,7 +552,7 @@ TEST(MeatzapperGame, WithoutPixelsItSaysSoInOneMessage) {
   g.Play();
   EXPECT_TRUE(g.fe.ScriptDone());
   EXPECT_EQ(test::MessageBoxText(g.fe.LastScreen()).value_or("(no box)"),
-            "Meatzapper II needs pictures: play it in the window or a terminal.");
+            "Meatzapper II needs the window or a terminal that shows pictures.");
 }
 
 }  // namespace
