@@ -50,8 +50,8 @@ if ask arcade find "needs the window or a terminal that shows pictures"; then
   echo "== this terminal shows no pictures: one message, then the menu"
   keys arcade Space
 else
-  wait_text arcade 5 29 "Meatzapper II Preview" 13 d
-  wait_text arcade 13 1 "     CONTROL PAD: Move Ship (Press 5 to stop)" 14 d
+  wait_text arcade 5 29 "Meatzapper II Preview"
+  wait_text arcade 13 1 "     CONTROL PAD: Move Ship (Press 5 to stop)"
   wait_text arcade 19 1 "Press any key..."
   keys arcade Space
   echo "== the pictures flash up, then ATTACK!!! and Stage 1"

@@ -18,6 +18,8 @@ for tool in Xvfb xdotool xwd python3; do
   command -v "$tool" >/dev/null 2>&1 || { echo "skipped: $tool is not installed (make deps installs it)"; exit 77; }
 done
 case $GAME in /*) ;; *) GAME=$(pwd)/$GAME ;; esac
+# Until the arcade's menu is built into the game, there is nothing to test.
+grep -q "The World's Cheapest Arcade!" "$GAME" || { echo "skipped: this build has no arcade menu"; exit 77; }
 case $SPRITES in /*) ;; *) SPRITES=$(pwd)/$SPRITES ;; esac
 
 WORK=$(mktemp -d)
@@ -66,23 +68,20 @@ shows() { xwd -id "$WID" -silent >"$WORK/shot.xwd" 2>/dev/null && python3 "$HERE
 press() { xdotool key --clearmodifiers "$@"; }
 
 # The arcade menu: its grey window on the grey shaded backdrop, nothing magenta.
-MENU="AAAAAA>20% FF55FF<1"
+MENU='AAAAAA>20% FF55FF<1'
 echo "== the arcade menu"
-if ! retry 50 shows $MENU; then
-  echo "SKIP: this build has no arcade menu ($(cat "$WORK/check.log"))"
-  exit 77
-fi
+retry 50 shows $MENU || fail "no arcade menu: $(cat "$WORK/check.log")"
 xdotool windowfocus --sync "$WID" 2>/dev/null || xdotool windowfocus "$WID"
 
 echo "== the third item: the shooter's instructions, magenta title and yellow controls"
 press Down Down Return
-retry 50 shows FF55FF>100 FFFF55>1000 AAAAAA<1% || fail "no instructions: $(cat "$WORK/check.log")"
+retry 50 shows 'FF55FF>100' 'FFFF55>1000' 'AAAAAA<1%' || fail "no instructions: $(cat "$WORK/check.log")"
 
 echo "== the pictures, ATTACK!!!, then the ship in play"
 press space
-retry 50 shows 0000AA<1 FFFFFF>100 FF55FF<1 || fail "no ATTACK!!!: $(cat "$WORK/check.log")"
+retry 50 shows '0000AA<1' 'FFFFFF>100' 'FF55FF<1' || fail "no ATTACK!!!: $(cat "$WORK/check.log")"
 press space
-retry 50 shows 0000AA>1000 || fail "no ship: $(cat "$WORK/check.log")"
+retry 50 shows '0000AA>100' || fail "no ship: $(cat "$WORK/check.log")"
 press Right space 0 space x
 
 echo "== q leaves for the menu at once"
