@@ -1,5 +1,6 @@
 #include "arcade/meatzapper/sprite_file.h"
 
+#include <cctype>
 #include <fstream>
 #include <sstream>
 #include <system_error>
@@ -35,6 +36,24 @@ std::string Quoted(std::string_view s) {
   for (char c : s.substr(0, 12)) out += (static_cast<unsigned char>(c) >= 32 && static_cast<unsigned char>(c) < 127) ? c : '?';
   if (s.size() > 12) out += "...";
   return "\"" + out + "\"";
+}
+
+// The sprite file in a folder, its name matched without regard to case as
+// DOS did (a copy from a DOS disk is MZ2.SPR); the exact name first.
+std::optional<std::filesystem::path> SpriteFileIn(const std::filesystem::path& folder) {
+  std::error_code ec;
+  const std::filesystem::path exact = folder / kSpriteFileName;
+  if (std::filesystem::is_regular_file(exact, ec)) return exact;
+  std::filesystem::directory_iterator it(folder, ec), end;
+  for (; !ec && it != end; it.increment(ec)) {
+    const std::string name = it->path().filename().string();
+    if (name.size() != kSpriteFileName.size()) continue;
+    bool same = true;
+    for (std::size_t i = 0; i < name.size() && same; ++i)
+      same = std::tolower(static_cast<unsigned char>(name[i])) == kSpriteFileName[i];
+    if (same && it->is_regular_file(ec)) return it->path();
+  }
+  return std::nullopt;
 }
 
 }  // namespace
@@ -96,9 +115,10 @@ void LaySprite(GraphicsScreen& screen, const SpriteRecord& record) {
 
 std::optional<SpriteFileText> FindSpriteFile(const std::vector<std::filesystem::path>& folders, std::string* problem) {
   for (const auto& folder : folders) {
-    const std::filesystem::path path = folder / kSpriteFileName;
+    const std::optional<std::filesystem::path> found = SpriteFileIn(folder);
+    if (!found) continue;
+    const std::filesystem::path& path = *found;
     std::error_code ec;
-    if (!std::filesystem::is_regular_file(path, ec)) continue;
     const std::uintmax_t size = std::filesystem::file_size(path, ec);
     if (ec || size > kMaxSpriteFileBytes) {
       if (problem) *problem = "mz2.spr is far too big to be the shooter's pictures.";

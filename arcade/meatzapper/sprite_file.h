@@ -53,7 +53,8 @@ inline constexpr int kMaxSpriteSide = 64;
 // cell (1, 1) keeps what was there.
 void LaySprite(GraphicsScreen& screen, const SpriteRecord& record);
 
-// The sprite file's text from the first folder that has one, or nullopt.
+// The sprite file's text from the first folder that has one (its name in
+// any case, as on DOS), or nullopt with the problem.
 // Files larger than any sprite file could be are not read.
 struct SpriteFileText {
   std::filesystem::path path;

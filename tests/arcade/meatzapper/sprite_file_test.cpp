@@ -136,6 +136,12 @@ TEST(SpriteFile, FoundInTheFirstFolderThatHasOneAndMissingSaysSo) {
   EXPECT_EQ(found->text, "PELLET,1,1,3,STOP\r\n");
   EXPECT_FALSE(FindSpriteFile({base / "empty"}, &problem));
   EXPECT_NE(problem.find("mz2.spr is missing"), std::string::npos);
+  // DOS names have no case: a file copied from a DOS disk is MZ2.SPR.
+  std::filesystem::create_directories(base / "dos");
+  std::ofstream(base / "dos" / "MZ2.SPR") << "DOS";
+  found = FindSpriteFile({base / "empty", base / "dos"}, &problem);
+  ASSERT_TRUE(found);
+  EXPECT_EQ(found->text, "DOS");
   // A folder named like the file is not the file.
   std::filesystem::create_directories(base / "odd" / "mz2.spr");
   EXPECT_FALSE(FindSpriteFile({base / "odd"}, &problem));
