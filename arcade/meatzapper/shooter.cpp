@@ -30,8 +30,8 @@ const std::array<SpriteSpec, kSpriteCount> kSprites{{
 }};
 
 const std::array<std::string_view, 5> kInstructionsParagraph{{
-    "     This is a preview: one lousy screen of the full Meatzapper II, where all",
-    "you have to do is blow away a bunch of canned meat before it gets you. The",
+    "     This preview is one measly screen of the coming Meatzapper II. All you",
+    "have to do here is blow away a bunch of canned meat before it gets you. The",
     "full game will have bosses, great big greasy ones that fight back. And those",
     "pictures flashing at the start of this preview? They won't be in the full",
     "game. They're just the meat getting warmed up. Go on, zap your lunch!",
