@@ -1,12 +1,14 @@
 #include "arcade/games.h"
 
 #include "arcade/bouncebox/bouncebox.h"
+#include "arcade/meatzapper/meatzapper.h"
 
 namespace gf::arcade {
 
 namespace {
 constexpr ArcadeGameEntry kGames[] = {
     {2, PlayBouncebox},
+    {3, PlayMeatzapper},
 };
 }  // namespace
 
