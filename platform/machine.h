@@ -20,8 +20,10 @@
 namespace gf {
 
 // The original counted empty loops for its short pauses; one unit of those
-// loops is this many seconds, so the pace is the same on every machine.
-inline constexpr double kSecondsPerLoopUnit = 0.001;
+// loops is this many seconds, so the pace is the same on every machine. A
+// turn of an empty loop took microseconds: the arcade's slowest speed
+// (16000 units a step) is then about a tenth of a second.
+inline constexpr double kSecondsPerLoopUnit = 0.000005;
 
 // Drawing pace: the title backdrop (about 2,000 cells) takes about 0.15 s,
 // so its left-to-right wipe can be seen.

@@ -70,7 +70,6 @@ void MopmanGame::Introduction() {
   m.Print("", true);
   for (std::string_view line : kIntroduction) m.Print(line, true);
   m.Colour(11);
-  m.Print("", true);
   m.Print("Do you want sound? (Y/N)");
   for (;;) {
     const Key k = m.WaitKey();

@@ -370,6 +370,19 @@ TEST(MopmanLevel1, SoundOffWaitsTwiceTheSpeedDelaySoundOnOneNoteAndOneWait) {
   }
 }
 
+TEST(MopmanLevel1, EvenTheSlowestSpeedMovesSeveralFramesASecond) {
+  // 16000 units (the slowest setting) twice a frame: the original's
+  // counting loop took microseconds a turn, not milliseconds.
+  Rig r(false);
+  r.c.SpeedDelay = 16000;
+  r.Level1();
+  r.S().x = 250;
+  const double t0 = r.front.VirtualTime();
+  r.Frame1();
+  EXPECT_LE(r.front.VirtualTime() - t0, 0.2);
+  EXPECT_GE(r.front.VirtualTime() - t0, 0.1);
+}
+
 TEST(MopmanLevel1, TheTuneIsEightNotesOverAndOver) {
   Rig r(true);
   r.Level1();
