@@ -643,6 +643,59 @@ TEST(MopmanGame, TheStartScreenCountsTheMopmansLeft) {
   EXPECT_TRUE(second);
 }
 
+TEST(MopmanGame, WinningLevelOneLeadsToLevelTwoAndWinningThatToTheEnding) {
+  Rig r;
+  r.c.SpeedDelay = 0;
+  ThroughTheStory(r.front);
+  r.front.Type(" ");  // LEVEL ONE
+  bool levelTwoShown = false, endingShown = false;
+  r.front.Then([&] { levelTwoShown = ShowsText(r.m.Graphics(), 11, 15, "LEVEL TWO"); });
+  r.front.Type(" ");  // LEVEL TWO
+  r.front.Then([&] { endingShown = ShowsText(r.m.Graphics(), 3, 1, "Congratulations or something."); });
+  r.front.Type(" ");  // the ending
+  std::vector<int> levels;
+  r.game.afterFrame = [&](const MopmanGame& g) {
+    levels.push_back(g.State().level);
+    ASSERT_LT(levels.size(), 10u);
+    // Straight to the exit, then straight to the last switch.
+    if (g.State().level == 1) {
+      r.S().y = 45;
+      r.S().x = 63;
+      r.S().movement = "6";
+    } else {
+      r.S().switches = {true, true, false, true};
+      r.S().y = 125;
+      r.S().x = 286;
+      r.S().movement = "6";
+      r.S().block = 100;
+    }
+  };
+  r.game.Run();
+  EXPECT_EQ(levels, (std::vector<int>{1, 1, 2, 2}));
+  EXPECT_TRUE(levelTwoShown);
+  EXPECT_TRUE(endingShown);
+  EXPECT_EQ(r.S().lives, 3);
+  EXPECT_EQ(r.m.ActiveScreen(), ScreenMode::Text);
+  EXPECT_TRUE(r.front.ScriptDone());
+}
+
+TEST(MopmanGame, GameOverFallsOnFromWhereTheLastWhistleEnded) {
+  Rig r(true);
+  r.Level1();
+  r.S().lives = 1;
+  r.S().y = 165;
+  EXPECT_FALSE(r.game.Death());
+  const double whistleEnd = r.front.Tones().back().hertz;
+  const std::size_t from = r.front.Tones().size();
+  r.front.Type(" ");
+  r.game.GameOver();
+  const auto tones = r.TonesFrom(from);
+  ASSERT_FALSE(tones.empty());
+  EXPECT_EQ(tones.front().hertz, whistleEnd - 2.5);
+  for (std::size_t i = 1; i < tones.size(); ++i) EXPECT_EQ(tones[i].hertz, tones[i - 1].hertz - 2.5);
+  for (const auto& t : tones) EXPECT_NEAR(t.seconds, 3 * kTick, 1e-9);
+}
+
 TEST(MopmanGame, TheHiddenKeyDuringTheStoryGives69Lives) {
   struct Case {
     Key key;
@@ -682,9 +735,14 @@ TEST(MopmanGame, TheIntroductionAsksForSoundAndTheBackgroundTellsTheStory) {
   EXPECT_TRUE(r.S().sound);
   EXPECT_NE(intro[4].find("The Incomplete Mopman III"), std::string::npos);
   EXPECT_EQ(intro[4].find("The Incomplete"), 26u);
-  bool asked = false;
-  for (const auto& row : intro) asked = asked || row.find("Do you want sound? (Y/N)") != std::string::npos;
-  EXPECT_TRUE(asked);
+  // Two paragraphs of whole lines (none wraps) and the question after them.
+  EXPECT_EQ(intro[6].rfind("     ", 0), 0u);
+  EXPECT_EQ(intro[14].rfind("Do you want sound? (Y/N)", 0), 0u);
+  const auto trimmed = [](std::string row) { return row.substr(0, row.find_last_not_of(' ') + 1); };
+  for (int row = 1; row <= 10; ++row) {
+    EXPECT_FALSE(trimmed(background[static_cast<std::size_t>(row)]).empty()) << "story line " << row;
+    EXPECT_LE(trimmed(background[static_cast<std::size_t>(row)]).size(), 79u) << "story line " << row;
+  }
   EXPECT_EQ(background[0].rfind("Background information for Mopman III", 0), 0u);
   EXPECT_EQ(background[1].rfind("     ", 0), 0u) << "the story's first line is indented";
   EXPECT_EQ(background[11], std::string(80, ' ').substr(0, background[11].size()));
