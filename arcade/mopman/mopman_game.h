@@ -81,7 +81,6 @@ class MopmanGame {
   void DrawStars();
   void DrawFigure();
   void EraseFigure();
-  void DrawDeadFigure(int y, int colourShift);
   void DrawLevel1Floors(bool thicken);
   void DrawPads();
   void DrawRope1(int colour);

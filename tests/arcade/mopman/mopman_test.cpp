@@ -478,7 +478,9 @@ TEST(MopmanLevel2, TheSwitchesTurnOnInAnyOrderAndTheFourthWinsAtOnce) {
       EXPECT_EQ(o, i == 3 ? FrameOutcome::Won : FrameOutcome::Playing) << "switch " << i + 1;
       const int yellow = CountColour(r.m.Graphics(), 14, 0, 0, 285, 199);  // left of the mopman's yellow head
       EXPECT_LT(yellow, yellowBefore) << "its wire goes";
-      if (i == 3) EXPECT_EQ(yellow, 0);
+      if (i == 3) {
+        EXPECT_EQ(yellow, 0);
+      }
       yellowBefore = yellow;
       int on = 0;
       for (bool s : r.S().switches) on += s;
