@@ -158,6 +158,28 @@ INSTANTIATE_TEST_SUITE_P(
                     TeleportCase{"floor85_right_of_pad", 85, 17, 85}, TeleportCase{"top_floor", 45, 10, 45}),
     [](const testing::TestParamInfo<TeleportCase>& info) { return std::string(info.param.name); });
 
+TEST(MopmanLevel1, ArrowsWalkFivePixelsAndOtherKeysWalkOnTheSpot) {
+  Rig r;
+  r.Level1();
+  r.S().x = 200;
+  r.Frame1(keys::kRight);
+  EXPECT_EQ(r.S().x, 205);
+  EXPECT_EQ(r.S().walkFrame, 2);
+  r.Frame1(keys::kLeft);
+  EXPECT_EQ(r.S().x, 200);
+  EXPECT_EQ(r.S().walkFrame, 1);
+  r.Frame1("x");  // neither a move nor a stop: the legs keep going
+  EXPECT_EQ(r.S().x, 200);
+  EXPECT_EQ(r.S().walkFrame, 2);
+  r.Frame1();
+  EXPECT_EQ(r.S().walkFrame, 1);
+  r.Frame1(keys::kKeypad5);
+  EXPECT_EQ(r.S().movement, "5");
+  EXPECT_EQ(r.S().walkFrame, 1);
+  r.Frame1();
+  EXPECT_EQ(r.S().walkFrame, 1) << "standing keeps the first frame";
+}
+
 TEST(MopmanLevel1, DownNeverTeleportsItStopsHim) {
   for (const Key& down : {keys::kDown, Key("2")}) {
     Rig r;
