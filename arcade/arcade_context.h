@@ -2,8 +2,11 @@
 // What the arcade's games get from the arcade: the machine, the arcade's
 // random source, the game speed and where the shipped files are.
 #include <filesystem>
+#include <string>
+#include <string_view>
 #include <vector>
 
+#include "engine/screen/screen_helpers.h"
 #include "platform/machine.h"
 #include "platform/random.h"
 
@@ -26,6 +29,15 @@ inline constexpr double kLoopUnitsEveryStep = 1000;
 // Waits `units` of the counting loop through the platform's one delay
 // constant (a larger delay is always slower; nothing spins).
 inline void WaitLoopUnits(ArcadeContext& c, double units) { c.m.Delay(kLoopUnitsEveryStep + units); }
+
+// The games need the graphics screens. A front end that cannot show them
+// (plain text) gets one line naming the game, and the game goes back to
+// the menu.
+inline bool CanShowPictures(ArcadeContext& c, std::string_view game) {
+  if (c.m.Abilities().pixels) return true;
+  ShowMessage(c.m, std::string(game) + " needs the window or a terminal that shows pictures.");
+  return false;
+}
 
 // A game of the arcade: runs until it is over and returns to the menu.
 using ArcadeGame = void (*)(ArcadeContext&);

@@ -137,10 +137,7 @@ bool Game::Frame() {
 
 void PlayBouncebox(ArcadeContext& c) {
   Machine& m = c.m;
-  if (!m.Abilities().pixels) {
-    ShowMessage(m, bouncebox::kNeedsPixels);
-    return;
-  }
+  if (!CanShowPictures(c, "Bouncebox")) return;
   bouncebox::ShowInstructions(m);
   bouncebox::Game game(c);
   game.Begin();

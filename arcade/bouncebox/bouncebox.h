@@ -69,7 +69,5 @@ inline constexpr std::array<const char*, 3> kIntroduction = {
     "and jump over the red things.  Touch anything and you're toast.  That's it.",
 };
 
-inline const char* const kNeedsPixels = "Bouncebox needs pictures: play it in the window or a terminal.";
-
 }  // namespace bouncebox
 }  // namespace gf::arcade

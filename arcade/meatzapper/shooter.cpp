@@ -54,11 +54,7 @@ void PlayMeatzapper(ArcadeContext& c) {
 }
 
 void Shooter::Run() {
-  Machine& m = c_.m;
-  if (!m.Abilities().pixels) {
-    ShowNotice(m, "Meatzapper II needs the window or a terminal that shows pictures.");
-    return;
-  }
+  if (!CanShowPictures(c_, "Meatzapper II")) return;
   ShowInstructions();
   if (!LoadPictures()) return;
   ShowAttack();

@@ -381,7 +381,7 @@ TEST(bouncebox, WithoutPixelsOneMessageAndBackToTheMenu) {
   ArcadeContext c{h.machine, rng, 8000, {}};
   h.keys.Press(" ");
   PlayBouncebox(c);
-  EXPECT_EQ(h.Messages(), (std::vector<std::string>{bouncebox::kNeedsPixels}));
+  EXPECT_EQ(h.Messages(), (std::vector<std::string>{"Bouncebox needs the window or a terminal that shows pictures."}));
   EXPECT_EQ(h.machine.ActiveScreen(), ScreenMode::Text);
 }
 
