@@ -80,9 +80,11 @@ AreaProgram::Flow AreaProgram::RunRoomBlock(const Room& room) {
 }
 
 AreaProgram::Flow AreaProgram::RunBlock(const Block& block) {
+  // A redraw and a dispatch again leave the block at once.
+  const auto leaves = [](Flow f) { return f == Flow::Redraw || f == Flow::Again; };
   if (block.everyPass && *block.everyPass) {
     const Flow f = RunEffect(*block.everyPass, Flow::Continue);
-    if (f == Flow::Redraw || f == Flow::Again) return f;
+    if (leaves(f)) return f;
   }
 
   auto describe = [&block] {
@@ -96,22 +98,21 @@ AreaProgram::Flow AreaProgram::RunBlock(const Block& block) {
       if (!MatchesPattern(h.words, engine_.words)) continue;
       if (h.when && !h.when()) continue;
       const Flow f = RunEffect(h.effect, Flow::Redraw);
-      if (f == Flow::Redraw || f == Flow::Again) return f;
+      if (leaves(f)) return f;
       if (f == Flow::Describe) return describe();
     }
   }
   for (const Exit& e : block.exits ? std::span<const Exit>(*block.exits) : std::span<const Exit>()) {
     if (W(1) != e.direction) continue;
     const Flow f = e.effect ? RunEffect(e.effect, Flow::Redraw) : (MoveTo(e.room), Flow::Redraw);
-    if (f == Flow::Redraw || f == Flow::Again) return f;
+    if (leaves(f)) return f;
     if (f == Flow::Describe) return describe();
     break;
   }
   // A handler may have emptied the first word: then the room is drawn again.
   if (DrawingPass() || !block.fallback || !*block.fallback) return describe();
   const Flow f = RunEffect(*block.fallback, Flow::Redraw);
-  if (f == Flow::Redraw || f == Flow::Again) return f;
-  if (f == Flow::Continue) return Flow::Continue;
+  if (leaves(f) || f == Flow::Continue) return f;
   return describe();
 }
 
