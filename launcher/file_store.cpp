@@ -11,6 +11,8 @@
 #include <iterator>
 #include <system_error>
 
+#include "platform/storage.h"
+
 namespace gf {
 
 FileRead FileStore::Read(const std::string& name) const {
@@ -132,7 +134,9 @@ FileStore::Outcome FileStore::Update(const std::string& name, const Change& chan
   if (now.status == FileRead::Status::Failed) return Outcome::Unreadable;
   const std::optional<std::string> bytes = change(now);
   if (!bytes) return Outcome::Unchanged;
-  return Replace(FinalTarget(PathOf(name)), *bytes) ? Outcome::Written : Outcome::Unwritable;
+  if (!Replace(FinalTarget(PathOf(name)), *bytes)) return Outcome::Unwritable;
+  StorageChanged();
+  return Outcome::Written;
 }
 
 bool IsGameFolder(const std::filesystem::path& folder) {
