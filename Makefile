@@ -27,16 +27,17 @@ deps:
 # The game as a web page in web/ (index.html, its script, wasm and data):
 # Emscripten from Debian, no ports, nothing fetched. Debian's emcc runs its
 # optimiser on node and needs Debian's node modules (acorn) on NODE_PATH.
-WEB_DIR := build/web
+WEB_DIR ?= build/web
+WEB_OUT ?= web
 web:
 	$(ensure_deps)
 	@if [ -n "$$(sh tools/missing_packages.sh emscripten)" ]; then sh tools/install_deps.sh emscripten; fi
 	@mkdir -p $(WEB_DIR)/tools
 	@c++ -std=c++20 -O1 -I. platform/fonts/psf_to_cpp.cpp platform/cp437.cpp -o $(WEB_DIR)/tools/psf_to_cpp
 	@NODE_PATH=$${NODE_PATH:-/usr/share/nodejs} emcmake cmake -S . -B $(WEB_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Release \
-		-DGFHIKE_TESTS=OFF -DGFHIKE_HOST_PSF_TO_CPP=$(CURDIR)/$(WEB_DIR)/tools/psf_to_cpp -DGFHIKE_WEB_OUT=$(CURDIR)/web >/dev/null
+		-DGFHIKE_TESTS=OFF -DGFHIKE_HOST_PSF_TO_CPP=$(CURDIR)/$(WEB_DIR)/tools/psf_to_cpp -DGFHIKE_WEB_OUT=$(abspath $(WEB_OUT)) >/dev/null
 	@NODE_PATH=$${NODE_PATH:-/usr/share/nodejs} cmake --build $(WEB_DIR) --target gfhike2_web -j $(JOBS)
-	@echo "The page is ready in web/ (serve that folder and open index.html)"
+	@echo "The page is ready in $(WEB_OUT)/ (serve that folder and open index.html)"
 
 game:
 	$(ensure_deps)

@@ -54,7 +54,8 @@
       d[j + 3] = 255;
     }
     sourceContext.putImageData(image, 0, 0);
-    Module.gfFrameSize = [width, height];
+    Module.gfFrameSize = [width, height];  // for the page's tests
+    Module.gfDraws = (Module.gfDraws || 0) + 1;
     Show();
   };
   window.addEventListener('resize', Show);
@@ -163,6 +164,14 @@
     if (options.get('wipe') === '0') ENV.GFHIKE_WIPE = '0';
     if (options.get('start')) ENV.GFHIKE_START = options.get('start');
     FS.mkdir('/saves');
+    // Emscripten's IndexedDB file system stops the whole program when there
+    // is no IndexedDB at all, so that is asked first.
+    let database = null;
+    try { database = window.indexedDB; } catch (e) { database = null; }
+    if (!database) {
+      CannotStore('no IndexedDB');
+      return;
+    }
     try {
       FS.mount(IDBFS, {}, '/saves');
     } catch (e) {
