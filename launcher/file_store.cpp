@@ -16,6 +16,11 @@
 namespace gf {
 
 FileRead FileStore::Read(const std::string& name) const {
+  StorageRefresh();
+  return ReadHere(name);
+}
+
+FileRead FileStore::ReadHere(const std::string& name) const {
   FileRead result;
   const std::filesystem::path path = PathOf(name);
   std::error_code ec;
@@ -128,9 +133,10 @@ bool FileStore::Replace(const std::filesystem::path& target, const std::string& 
 FileStore::Outcome FileStore::Update(const std::string& name, const Change& change) const {
   // A folder of the game's own is made on the first write; the lock is on it.
   if (std::error_code ec; createFolder_) std::filesystem::create_directories(folder_, ec);
+  const StorageLock stored;
   const FolderLock lock(folder_);
   if (!lock.Held()) return Outcome::Unwritable;
-  const FileRead now = Read(name);
+  const FileRead now = ReadHere(name);
   if (now.status == FileRead::Status::Failed) return Outcome::Unreadable;
   const std::optional<std::string> bytes = change(now);
   if (!bytes) return Outcome::Unchanged;

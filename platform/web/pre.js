@@ -148,14 +148,31 @@
       notice.hidden = false;
     }
   }
-  Module.gfStoreFiles = function () {
+  function Sync(fromStorage) {
     if (!storing) return Promise.resolve();
     return new Promise(function (resolve) {
-      FS.syncfs(false, function (err) {
+      FS.syncfs(fromStorage, function (err) {
         if (err) CannotStore(err);
         resolve();
       });
     });
+  }
+  Module.gfRefreshFiles = function () { return Sync(true); };
+  Module.gfStoreFiles = function () { return Sync(false); };
+  // Another tab waits while this one reads, changes and stores a file (the
+  // Web Locks API; a page served without it, over plain http from another
+  // machine, has only the refresh first).
+  let unlock = null;
+  Module.gfLockFiles = function () {
+    const locked = !navigator.locks ? Promise.resolve() : new Promise(function (held) {
+      navigator.locks.request('gfhike2-files', function () {
+        return new Promise(function (release) { unlock = release; held(); });
+      });
+    });
+    return locked.then(function () { return Sync(true); });
+  };
+  Module.gfUnlockFiles = function () {
+    if (unlock) { const release = unlock; unlock = null; release(); }
   };
   Module.preRun = Module.preRun || [];
   Module.preRun.push(function () {

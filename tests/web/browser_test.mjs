@@ -130,6 +130,44 @@ try {
   });
   await page.close();
 
+  // Two tabs of the page share the browser's storage as two copies of the
+  // game share a folder: a save in one must not undo the other's.
+  await Check('two tabs saving into one save file keep both saves', async () => {
+    const IntoSaveScreen = async (tab) => {
+      await TitleMenu(tab);
+      await lib.Keys(tab, 'Enter');
+      await lib.WaitText(tab, 20, 34, 'Press Any Key');
+      await lib.Keys(tab, ' ');
+      await lib.WaitText(tab, 8, 34, '[Aboard Plane]');
+      await lib.Keys(tab, 'menu', 'Enter');
+      await lib.WaitText(tab, 10, 29, '» Return to Game');
+      await lib.Keys(tab, 'ArrowDown', 'Enter');
+      await lib.WaitText(tab, 17, 29, 'Select save game number');
+    };
+    const first = await NewPage('?wipe=0'), second = await NewPage('?wipe=0');
+    await IntoSaveScreen(first);
+    await IntoSaveScreen(second);
+    await first.bringToFront();
+    await lib.Keys(first, 'ArrowDown', 'Enter');  // slot 2: slot 1 holds the earlier check's save
+    await lib.WaitText(first, 0, 0, 'Enter new name');
+    await lib.Keys(first, 'the first tab', 'Enter');
+    await lib.WaitText(first, 10, 29, '» Return to Game');
+    await second.bringToFront();
+    await lib.Keys(second, 'ArrowDown', 'ArrowDown', 'Enter');  // slot 3
+    await lib.WaitText(second, 0, 0, 'Enter new name');
+    await lib.Keys(second, 'the second tab', 'Enter');
+    await lib.WaitText(second, 10, 29, '» Return to Game');
+    await second.close();
+    await first.reload();
+    await TitleMenu(first);
+    await lib.Keys(first, 'ArrowDown', 'Enter');
+    await lib.WaitText(first, 0, 0, '[Restore Game]');
+    await lib.WaitText(first, 0, 0, '1 -a browser game');
+    await lib.WaitText(first, 0, 0, '2 -the first tab', 5);
+    await lib.WaitText(first, 0, 0, '3 -the second tab', 5);
+    await first.close();
+  });
+
   await Check('a browser that cannot store says so once and plays on', async () => {
     const privatePage = await NewPage('?wipe=0', () => { Object.defineProperty(window, 'indexedDB', { get: () => undefined }); });
     await TitleMenu(privatePage);
