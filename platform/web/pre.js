@@ -72,6 +72,7 @@
       audio.resume();
     }
   }
+  Module.gfAudioState = function () { return audio ? audio.state : 'none'; };  // for the tests
   Module.gfTone = function (hertz, seconds) {
     if (!audio || !(hertz > 0) || !(seconds > 0)) return;
     const tone = audio.createOscillator(), volume = audio.createGain();

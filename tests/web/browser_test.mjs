@@ -79,6 +79,16 @@ try {
     }
   });
 
+  await Check('sound waits for the first key, as browsers ask', async () => {
+    await page.evaluate(() => Module.gfTone(440, 0.05));
+    Expect('a tone before any key', (await page.evaluate(() => Module.gfTones)) === 0);
+    await lib.Keys(page, 'ArrowDown', 'ArrowUp');  // the menu's selector, down and back
+    await lib.WaitText(page, 10, 29, '» Start New Game');
+    await page.waitForFunction(() => Module.gfAudioState() === 'running', { timeout: 5000, polling: 50 });
+    await page.evaluate(() => Module.gfTone(440, 0.05));
+    Expect('no tone after a key', (await page.evaluate(() => Module.gfTones)) === 1);
+  });
+
   await Check('a new game into the plane, and a save', async () => {
     await lib.Keys(page, 'Enter');
     await lib.WaitText(page, 4, 34, '[Introduction]');
