@@ -203,6 +203,26 @@ try {
     Expect(`no blue walls among ${[...colours].map(hex)}`, colours.has(0x0000AA) || colours.has(0x5555FF));
     await arcade.close();
   });
+
+  await Check("the arcade's speed is kept across a reload", async () => {
+    const arcade = await NewPage('?wipe=0&start=gfar6.dat');
+    await lib.WaitText(arcade, 0, 0, 'No speed.gf2 here');
+    await lib.Keys(arcade, 'ArrowDown', 'ArrowDown', 'ArrowDown', 'Enter');
+    await lib.WaitText(arcade, 0, 0, 'Use <- and -> to select speed');
+    const Bar = async () => (await arcade.evaluate(() => Module.gfScreenText)).split('\n').find((row) => row.includes('▒'));
+    const middle = await Bar();
+    await lib.Keys(arcade, 'ArrowRight');
+    await arcade.waitForFunction((m) => !Module.gfScreenText.includes(m), { timeout: 5000, polling: 50 }, middle);
+    const set = await Bar();
+    await lib.Keys(arcade, 'Enter');
+    await lib.WaitText(arcade, 0, 0, '[Goofcade]');
+    await arcade.reload();
+    await lib.WaitText(arcade, 0, 0, '[Goofcade]');
+    await lib.Keys(arcade, 'ArrowDown', 'ArrowDown', 'ArrowDown', 'Enter');
+    await lib.WaitText(arcade, 0, 0, 'Use <- and -> to select speed');
+    await lib.WaitText(arcade, 0, 0, set.trim(), 5);
+    await arcade.close();
+  });
 } finally {
   await browser.close();
   server.close();
