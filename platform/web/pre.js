@@ -96,7 +96,9 @@
   // The key as the game's code, or null for one the browser keeps (Ctrl and
   // Alt combinations, F11, F12).
   function CodeOf(e) {
-    if (e.ctrlKey || e.altKey || e.metaKey) return null;
+    // AltGr is Ctrl+Alt to the browser, and types characters (@ on many keyboards).
+    const altGr = e.getModifierState && e.getModifierState('AltGraph');
+    if ((e.ctrlKey || e.altKey || e.metaKey) && !altGr) return null;
     const f = /^F([0-9]+)$/.exec(e.key);
     if (f) { const n = Number(f[1]); return n >= 1 && n <= 10 ? (EXTENDED | (58 + n)) : null; }
     if (e.key in scanCodes) return EXTENDED | scanCodes[e.key];
