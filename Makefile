@@ -1,7 +1,7 @@
 # The whole set-up: `make play` to play, `make test` to run every test;
 # `make install PREFIX=... [DESTDIR=...]` and `make package` (a .deb) for a
 # player's system.
-.PHONY: deps web game play test test-sanitized test-release fuzz fuzz-readers install package clean
+.PHONY: deps web game play test test-sanitized test-release fuzz fuzz-readers install package pictures clean
 
 RELEASE_DIR := build/release
 PACKAGE_DIR := build/package
@@ -102,6 +102,14 @@ package:
 	@cmake --build $(PACKAGE_DIR) --target gfhike2 -j $(JOBS)
 	@cd $(PACKAGE_DIR) && cpack -G DEB >/dev/null
 	@ls $(PACKAGE_DIR)/*.deb
+
+# The README's pictures of the title menu and the first room, drawn from the
+# game headless with the window's font (docs/title.png, docs/plane.png).
+pictures:
+	$(ensure_deps)
+	@cmake -S . -B $(RELEASE_TEST_DIR) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+	@cmake --build $(RELEASE_TEST_DIR) --target readme_pictures -j $(JOBS)
+	@$(RELEASE_TEST_DIR)/tools/pictures/readme_pictures docs
 
 clean:
 	rm -rf build game

@@ -356,6 +356,13 @@ class WatchedFrontEnd : public HeadlessFrontEnd {
   }
   std::optional<Key> NextKey(std::optional<double> timeout) override {
     const std::size_t before = KeysLeft();
+    // The arcade's games look for keys between frames without waiting; the
+    // script's keys come when the game waits, so every so often a look
+    // becomes a wait, as a player presses a key now and then.
+    // Once the script is used up the run is over, even in a game that
+    // would go on by itself for ever without a key.
+    if (timeout && KeysLeft() == 0 && armed_) throw ScriptEnded{};
+    if (timeout && ++looks_ % kLooksPerKey == 0) timeout.reset();
     std::optional<Key> k = HeadlessFrontEnd::NextKey(timeout);
     if (KeysLeft() != before) calls_ = 0;
     else Tick();
@@ -368,8 +375,10 @@ class WatchedFrontEnd : public HeadlessFrontEnd {
   void Tick() {
     if (armed_ && ++calls_ > limit_) throw Stalled{};
   }
+  static constexpr long kLooksPerKey = 8;
   long limit_;
   long calls_ = 0;
+  long looks_ = 0;
   bool armed_ = true;
 };
 

@@ -14,41 +14,7 @@ GAME=${1:?usage: xvfb_test.sh GFHIKE2 X_CLOSE SCREEN_EXPECT}
 XCLOSE=${2:?}
 EXPECT=${3:?}
 HERE=$(cd "$(dirname "$0")" && pwd)
-for tool in Xvfb xdotool xwd python3; do
-  command -v "$tool" >/dev/null 2>&1 || { echo "skipped: $tool is not installed (make deps installs it)"; exit 77; }
-done
-
-WORK=$(mktemp -d)
-XVFB_PID=
-GAME_PID=
-cleanup() {
-  [ -n "$GAME_PID" ] && kill "$GAME_PID" 2>/dev/null
-  [ -n "$XVFB_PID" ] && kill "$XVFB_PID" 2>/dev/null
-  rm -rf "$WORK"
-}
-trap cleanup EXIT
-fail() {
-  echo "FAIL: $*"
-  [ -s "$WORK/game.log" ] && { echo "--- the game said:"; cat "$WORK/game.log"; }
-  exit 1
-}
-# Retries a command up to N times, a fifth of a second apart.
-retry() {
-  n=$1
-  shift
-  while [ "$n" -gt 0 ]; do
-    "$@" && return 0
-    n=$((n - 1))
-    sleep 0.2
-  done
-  return 1
-}
-
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$WORK/display" 2>"$WORK/xvfb.log" &
-XVFB_PID=$!
-retry 100 test -s "$WORK/display" || fail "Xvfb did not start: $(cat "$WORK/xvfb.log")"
-DISPLAY=:$(cat "$WORK/display")
-export DISPLAY
+. "$HERE/xvfb_lib.sh"
 
 "$EXPECT" "$WORK/menu.rgb" || fail "no expected menu"
 "$EXPECT" "$WORK/down.rgb" down || fail "no expected menu after Down"
