@@ -1,7 +1,7 @@
 # The whole set-up: `make play` to play, `make test` to run every test;
 # `make install PREFIX=... [DESTDIR=...]` and `make package` (a .deb) for a
 # player's system.
-.PHONY: deps game play test test-sanitized test-release fuzz fuzz-readers install package pictures clean
+.PHONY: deps web game play test test-sanitized test-release fuzz fuzz-readers install package pictures clean
 
 RELEASE_DIR := build/release
 PACKAGE_DIR := build/package
@@ -18,8 +18,27 @@ define ensure_deps
 	@if [ -n "$$(sh tools/missing_packages.sh)" ]; then sh tools/install_deps.sh; fi
 endef
 
+# The web page's compiler and the browser its test runs in come with
+# `make deps`; `make web` installs only the compiler, and only when missing.
+WEB_PACKAGES := emscripten chromium
 deps:
-	@sh tools/install_deps.sh
+	@sh tools/install_deps.sh $(WEB_PACKAGES)
+
+# The game as a web page in web/ (index.html, its script, wasm and data):
+# Emscripten from Debian, no ports, nothing fetched. Debian's emcc runs its
+# optimiser on node and needs Debian's node modules (acorn) on NODE_PATH.
+WEB_DIR ?= build/web
+WEB_OUT ?= web
+web:
+	$(ensure_deps)
+	@if [ -n "$$(sh tools/missing_packages.sh emscripten)" ]; then sh tools/install_deps.sh emscripten; fi
+	@mkdir -p $(WEB_DIR)/tools
+	@c++ -std=c++20 -O1 -I. platform/fonts/psf_to_cpp.cpp platform/cp437.cpp -o $(WEB_DIR)/tools/psf_to_cpp
+	@NODE_PATH=$${NODE_PATH:-/usr/share/nodejs} cmake -S . -B $(WEB_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Release \
+		-DCMAKE_TOOLCHAIN_FILE=$$(dirname "$$(readlink -f "$$(command -v emcc)")")/cmake/Modules/Platform/Emscripten.cmake \
+		-DGFHIKE_TESTS=OFF -DGFHIKE_HOST_PSF_TO_CPP=$(CURDIR)/$(WEB_DIR)/tools/psf_to_cpp -DGFHIKE_WEB_OUT=$(abspath $(WEB_OUT)) >/dev/null
+	@NODE_PATH=$${NODE_PATH:-/usr/share/nodejs} cmake --build $(WEB_DIR) --target gfhike2_web -j $(JOBS)
+	@echo "The page is ready in $(WEB_OUT)/ (serve that folder and open index.html)"
 
 game:
 	$(ensure_deps)

@@ -1,22 +1,38 @@
 #include "arcade/speed_file.h"
 
-#include <charconv>
+#include <cctype>
 #include <cmath>
+#include <cstdlib>
 
 #include "launcher/text_lines.h"
 #include "state/number_form.h"
 
 namespace gf::arcade {
 
+namespace {
+// A number as std::from_chars reads one, which the web build's standard
+// library cannot do for doubles: strtod reads the same text once what
+// from_chars refuses (blanks, a plus sign, hex, inf and nan) is refused.
+std::optional<double> ReadDecimal(const std::string& field) {
+  const std::size_t first = field[0] == '-' ? 1 : 0;
+  if (first >= field.size() || !(std::isdigit(static_cast<unsigned char>(field[first])) || field[first] == '.'))
+    return std::nullopt;
+  if (field.find_first_not_of("0123456789.eE+-", first) != std::string::npos) return std::nullopt;
+  char* stop = nullptr;
+  const double value = std::strtod(field.c_str(), &stop);
+  if (stop != field.c_str() + field.size()) return std::nullopt;
+  return value;
+}
+}  // namespace
+
 std::optional<int> ParseSpeed(std::string_view bytes) {
   const std::vector<std::string> lines = SplitLines(bytes);
   if (lines.empty()) return std::nullopt;
   const std::string field = ReadField(lines.front());
   if (field.empty()) return std::nullopt;
-  double value = 0;
-  const char* end = field.data() + field.size();
-  const auto [stop, error] = std::from_chars(field.data(), end, value);
-  if (error != std::errc{} || stop != end || !std::isfinite(value)) return std::nullopt;
+  const std::optional<double> read = ReadDecimal(field);
+  if (!read || !std::isfinite(*read)) return std::nullopt;
+  const double value = *read;
   if (value < kFastestSpeed || value > kSlowestSpeed) return std::nullopt;
   // The speed screen only ever sets whole steps; anything between them was
   // not written by the game.

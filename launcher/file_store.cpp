@@ -11,9 +11,16 @@
 #include <iterator>
 #include <system_error>
 
+#include "platform/storage.h"
+
 namespace gf {
 
 FileRead FileStore::Read(const std::string& name) const {
+  StorageRefresh();
+  return ReadHere(name);
+}
+
+FileRead FileStore::ReadHere(const std::string& name) const {
   FileRead result;
   const std::filesystem::path path = PathOf(name);
   std::error_code ec;
@@ -126,13 +133,16 @@ bool FileStore::Replace(const std::filesystem::path& target, const std::string& 
 FileStore::Outcome FileStore::Update(const std::string& name, const Change& change) const {
   // A folder of the game's own is made on the first write; the lock is on it.
   if (std::error_code ec; createFolder_) std::filesystem::create_directories(folder_, ec);
+  const StorageLock stored;
   const FolderLock lock(folder_);
   if (!lock.Held()) return Outcome::Unwritable;
-  const FileRead now = Read(name);
+  const FileRead now = ReadHere(name);
   if (now.status == FileRead::Status::Failed) return Outcome::Unreadable;
   const std::optional<std::string> bytes = change(now);
   if (!bytes) return Outcome::Unchanged;
-  return Replace(FinalTarget(PathOf(name)), *bytes) ? Outcome::Written : Outcome::Unwritable;
+  if (!Replace(FinalTarget(PathOf(name)), *bytes)) return Outcome::Unwritable;
+  StorageChanged();
+  return Outcome::Written;
 }
 
 bool IsGameFolder(const std::filesystem::path& folder) {

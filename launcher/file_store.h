@@ -47,6 +47,8 @@ class FileStore {
   void SetBeforeReplace(std::function<bool()> hook) { beforeReplace_ = std::move(hook); }
 
  private:
+  // Read without bringing the folder up to date first (see storage.h).
+  FileRead ReadHere(const std::string& name) const;
   bool Replace(const std::filesystem::path& target, const std::string& bytes) const;
 
   std::filesystem::path folder_;

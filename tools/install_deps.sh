@@ -1,6 +1,6 @@
 #!/bin/sh
 # Installs the missing Debian packages, with sudo when not root.
-missing=$(sh "$(dirname "$0")/missing_packages.sh")
+missing=$(sh "$(dirname "$0")/missing_packages.sh" "$@")
 [ -z "$missing" ] && exit 0
 if ! command -v apt-get >/dev/null 2>&1; then
   echo "Please install these packages yourself: $missing" >&2

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "platform/front_end.h"
-#include "platform/window/raster.h"
+#include "platform/raster.h"
 
 namespace gf {
 

@@ -14,7 +14,7 @@
 #include <string>
 
 #include "app/programs.h"
-#include "platform/window/raster.h"
+#include "platform/raster.h"
 #include "tests/arcade/mall_save.h"
 #include "tests/testkit/screen_test.h"
 

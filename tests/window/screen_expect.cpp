@@ -8,7 +8,7 @@
 #include <string>
 
 #include "app/programs.h"
-#include "platform/window/raster.h"
+#include "platform/raster.h"
 #include "tests/testkit/screen_test.h"
 
 int main(int argc, char** argv) {

@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "platform/window/raster.h"
+#include "platform/raster.h"
 #include "platform/window/sdl_keys.h"
 
 namespace gf::window {

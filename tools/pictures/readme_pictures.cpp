@@ -12,7 +12,7 @@
 
 #include "areas/area1/area1.h"
 #include "launcher/launcher.h"
-#include "platform/window/raster.h"
+#include "platform/raster.h"
 #include "tests/testkit/screen_test.h"
 
 namespace {

@@ -13,7 +13,7 @@
 #include "arcade/mopman/mopman_game.h"
 #include "platform/headless/headless_front_end.h"
 #include "platform/machine.h"
-#include "platform/window/raster.h"
+#include "platform/raster.h"
 
 int main(int argc, char** argv) {
   if (argc < 3) {

@@ -1,4 +1,4 @@
-#include "platform/window/raster.h"
+#include "platform/raster.h"
 
 #include <algorithm>
 

@@ -1,0 +1,40 @@
+// The game as a web page: the launcher first, as on a PC. The page's script
+// has mounted the player's files at /saves (IndexedDB) and the shipped
+// files at /data before this starts.
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <exception>
+
+#include "app/programs.h"
+#include "engine/screen/screen_helpers.h"
+#include "platform/machine.h"
+#include "platform/web/web_front_end.h"
+#include "state/game_state.h"
+
+int main() {
+  // The instructions and the arcade's pictures are looked for in the
+  // current folder first.
+  if (chdir("/data") != 0) std::perror("gfhike2: /data");
+  const gf::ProgramRegistry registry = gf::GameRegistry(gf::WritableFolder{"/saves", false});
+  try {
+    std::unique_ptr<gf::FrontEnd> front = gf::MakeWebFrontEnd();
+    {
+      gf::Machine machine(*front, gf::MachineOptions::FromEnvironment());
+      gf::GameState state;
+      gf::Runner runner(machine, registry, gf::ShowNotice);
+      try {
+        // The page's address may name the program to begin with
+        // (?start=gfar6.dat: the arcade), as the links beside the game do.
+        const char* start = std::getenv("GFHIKE_START");
+        runner.Run(gf::StartingProgram(start ? start : "", registry), state);
+      } catch (const gf::InputEnded&) {
+      }
+    }  // the machine shows the last screen as it goes
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "gfhike2: %s\n", e.what());
+  }
+  gf::WebGameEnded();
+  return 0;
+}

@@ -1,0 +1,109 @@
+// What the browser test needs around the page: a server on 127.0.0.1 for
+// the web folder, Debian's chromium through puppeteer-core, the screen's
+// text as the game drew it, and screenshots read back as pixels.
+import fs from 'node:fs';
+import http from 'node:http';
+import path from 'node:path';
+import zlib from 'node:zlib';
+import { createRequire } from 'node:module';
+
+const kTypes = { '.html': 'text/html', '.js': 'text/javascript', '.wasm': 'application/wasm' };
+
+// Serves `root` until closed; resolves with its address.
+export async function Serve(root) {
+  const server = http.createServer((request, response) => {
+    let name = new URL(request.url, 'http://127.0.0.1').pathname;
+    if (name === '/') name = '/index.html';
+    const file = path.join(root, path.normalize(name));
+    fs.readFile(file, (error, bytes) => {
+      if (error) { response.writeHead(404); response.end(); return; }
+      response.writeHead(200, { 'content-type': kTypes[path.extname(file)] || 'application/octet-stream' });
+      response.end(bytes);
+    });
+  });
+  await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
+  return { server, url: `http://127.0.0.1:${server.address().port}/index.html` };
+}
+
+// Chromium headless; its sandbox cannot run as root, so only then is it off.
+// puppeteer-core never fetches a browser: it is pointed at the system's.
+export async function Launch(nodeModules, chromium) {
+  const require = createRequire(path.resolve(nodeModules) + '/');
+  const puppeteer = require('puppeteer-core');
+  const args = process.getuid && process.getuid() === 0 ? ['--no-sandbox'] : [];
+  return puppeteer.launch({ executablePath: chromium, headless: true, args });
+}
+
+// The screen's row (1-25) as text, once the page has drawn one.
+export async function Row(page, row) {
+  return page.evaluate((r) => (window.Module && Module.gfScreenText ? Module.gfScreenText.split('\n')[r - 1] : ''), row);
+}
+
+// Waits (up to `seconds`) for `text` at row/col, or anywhere when col is 0.
+export async function WaitText(page, row, col, text, seconds = 20) {
+  try {
+    await page.waitForFunction((r, c, t) => {
+      if (!window.Module || !Module.gfScreenText) return false;
+      const rows = Module.gfScreenText.split('\n');
+      if (r === 0) return Module.gfScreenText.includes(t);
+      const line = [...rows[r - 1]];
+      return line.slice(c - 1, c - 1 + [...t].length).join('') === t;
+    }, { timeout: seconds * 1000, polling: 50 }, row, col, text);
+  } catch (e) {
+    const screen = await page.evaluate(() => (window.Module && Module.gfScreenText) || '(nothing drawn)');
+    throw new Error(`no "${text}" at ${row},${col}; the screen:\n${screen}`);
+  }
+}
+
+export async function Keys(page, ...keys) {
+  for (const k of keys) {
+    if (k.length > 1 && /^[A-Z]/.test(k)) await page.keyboard.press(k);
+    else await page.keyboard.type(k);
+  }
+}
+
+// A screenshot as { width, height, At(x, y) -> 0xRRGGBB }: the PNG that
+// chromium gives (8 bits, RGB or RGBA, not interlaced) decoded here.
+export function DecodePng(bytes) {
+  let at = 8, width = 0, height = 0, channels = 0;
+  const data = [];
+  while (at < bytes.length) {
+    const length = bytes.readUInt32BE(at), type = bytes.toString('ascii', at + 4, at + 8);
+    const body = bytes.subarray(at + 8, at + 8 + length);
+    if (type === 'IHDR') {
+      width = body.readUInt32BE(0);
+      height = body.readUInt32BE(4);
+      if (body[8] !== 8 || body[12] !== 0) throw new Error('a PNG this reader does not know');
+      channels = { 2: 3, 6: 4 }[body[9]];
+    } else if (type === 'IDAT') {
+      data.push(body);
+    }
+    at += 12 + length;
+  }
+  const raw = zlib.inflateSync(Buffer.concat(data));
+  const stride = width * channels, out = Buffer.alloc(height * stride);
+  for (let y = 0; y < height; ++y) {
+    const filter = raw[y * (stride + 1)], line = raw.subarray(y * (stride + 1) + 1, (y + 1) * (stride + 1));
+    for (let x = 0; x < stride; ++x) {
+      const a = x >= channels ? out[y * stride + x - channels] : 0;
+      const b = y > 0 ? out[(y - 1) * stride + x] : 0;
+      const c = x >= channels && y > 0 ? out[(y - 1) * stride + x - channels] : 0;
+      let v = line[x];
+      if (filter === 1) v += a;
+      else if (filter === 2) v += b;
+      else if (filter === 3) v += (a + b) >> 1;
+      else if (filter === 4) {
+        const p = a + b - c, pa = Math.abs(p - a), pb = Math.abs(p - b), pc = Math.abs(p - c);
+        v += pa <= pb && pa <= pc ? a : pb <= pc ? b : c;
+      }
+      out[y * stride + x] = v & 255;
+    }
+  }
+  return {
+    width, height,
+    At(x, y) {
+      const i = y * stride + x * channels;
+      return (out[i] << 16) | (out[i + 1] << 8) | out[i + 2];
+    },
+  };
+}
