@@ -215,6 +215,9 @@ try {
     await arcade.waitForFunction((m) => !Module.gfScreenText.includes(m), { timeout: 5000, polling: 50 }, middle);
     const set = await Bar();
     await lib.Keys(arcade, 'Enter');
+    // The menu's title shows under the speed window too: wait for the
+    // window to go, which it does once the file is stored.
+    await arcade.waitForFunction(() => !Module.gfScreenText.includes('Select Game Speed'), { timeout: 5000, polling: 50 });
     await lib.WaitText(arcade, 0, 0, '[Goofcade]');
     await arcade.reload();
     await lib.WaitText(arcade, 0, 0, '[Goofcade]');
