@@ -30,15 +30,15 @@ int main(int argc, char** argv) {
   text << in.rdbuf();
   const auto fields = SpriteFields(text.str());
   std::vector<gf::Picture> pictures;
-  for (const SpriteSpec& spec : kSprites) {
-    SpriteRead read = ReadSprite(fields, spec.name);
+  for (const SpriteLayout& layout : kSprites) {
+    SpriteRead read = ReadSprite(fields, layout.name);
     if (!read.record) {
       std::fprintf(stderr, "%s\n", read.problem.c_str());
       return 1;
     }
     gf::GraphicsScreen screen;
     LaySprite(screen, *read.record);
-    pictures.push_back(screen.Capture(spec.left, spec.top, spec.right, spec.bottom));
+    pictures.push_back(screen.Capture(layout.left, layout.top, layout.right, layout.bottom));
   }
   int width = kGap, height = 0;
   for (const auto& p : pictures) {

@@ -11,7 +11,7 @@
 
 namespace gf::arcade {
 
-const std::array<SpriteSpec, kSpriteCount> kSprites{{
+const std::array<SpriteLayout, kSpriteCount> kSprites{{
     {Sprite::Ship1, "SHIP1", 1, 1, 40, 40},
     {Sprite::Ship2, "SHIP2", 1, 1, 40, 40},
     {Sprite::Ship3, "SHIP3", 1, 1, 40, 40},
@@ -111,8 +111,8 @@ bool Shooter::LoadPictures() {
   std::vector<SpriteRecord> records;
   if (file) {
     const std::vector<std::string> fields = SpriteFields(file->text);
-    for (const SpriteSpec& spec : kSprites) {
-      SpriteRead read = ReadSprite(fields, spec.name);
+    for (const SpriteLayout& layout : kSprites) {
+      SpriteRead read = ReadSprite(fields, layout.name);
       if (!read.record) {
         problem = read.problem;
         break;
@@ -127,9 +127,9 @@ bool Shooter::LoadPictures() {
   m.SetScreen(ScreenMode::Graphics640x350);
   GraphicsScreen& g = m.Graphics();
   for (std::size_t i = 0; i < kSprites.size(); ++i) {
-    const SpriteSpec& spec = kSprites[i];
+    const SpriteLayout& layout = kSprites[i];
     LaySprite(g, records[i]);
-    pictures_[static_cast<std::size_t>(spec.sprite)] = g.Capture(spec.left, spec.top, spec.right, spec.bottom);
+    pictures_[static_cast<std::size_t>(layout.sprite)] = g.Capture(layout.left, layout.top, layout.right, layout.bottom);
     m.Sleep(kFlashSeconds);
     g.Cls();
   }

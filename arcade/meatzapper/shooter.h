@@ -16,12 +16,12 @@ namespace gf::arcade {
 enum class Sprite { Ship1, Ship2, Ship3, Shield1, Shield2, Meat1, Meat2, Meat3, Meat4, Meat5, Boom1, Boom2, Boom3, Boom4, Pellet };
 inline constexpr int kSpriteCount = 15;
 
-struct SpriteSpec {
+struct SpriteLayout {
   Sprite sprite;
   std::string_view name;
   int left, top, right, bottom;  // the rectangle captured after laying it out
 };
-extern const std::array<SpriteSpec, kSpriteCount> kSprites;
+extern const std::array<SpriteLayout, kSpriteCount> kSprites;
 
 // The paragraph of the instructions screen, five lines.
 extern const std::array<std::string_view, 5> kInstructionsParagraph;

@@ -99,7 +99,7 @@
     // AltGr is Ctrl+Alt to the browser, and types characters (@ on many keyboards).
     const altGr = e.getModifierState && e.getModifierState('AltGraph');
     if ((e.ctrlKey || e.altKey || e.metaKey) && !altGr) return null;
-    const f = /^F([0-9]+)$/.exec(e.key);
+    const f = e.key.match(/^F([0-9]+)$/);
     if (f) { const n = Number(f[1]); return n >= 1 && n <= 10 ? (EXTENDED | (58 + n)) : null; }
     if (e.key in scanCodes) return EXTENDED | scanCodes[e.key];
     if (e.key in controlKeys) return controlKeys[e.key];

@@ -486,10 +486,10 @@ TEST(MeatzapperGame, LoadingFlashesEveryPictureOnTheScreen) {
   const GraphicsScreen& last = g.fe.LastGraphics();
   const Picture& pellet = game.PictureOf(Sprite::Pellet);
   EXPECT_EQ(last.Capture(1, 1, 10, 10).pixels, pellet.pixels);
-  for (const SpriteSpec& spec : kSprites) {
-    const Picture& p = game.PictureOf(spec.sprite);
-    EXPECT_EQ(p.width, spec.right - spec.left + 1) << spec.name;
-    EXPECT_EQ(p.height, spec.bottom - spec.top + 1) << spec.name;
+  for (const SpriteLayout& layout : kSprites) {
+    const Picture& p = game.PictureOf(layout.sprite);
+    EXPECT_EQ(p.width, layout.right - layout.left + 1) << layout.name;
+    EXPECT_EQ(p.height, layout.bottom - layout.top + 1) << layout.name;
   }
 }
 

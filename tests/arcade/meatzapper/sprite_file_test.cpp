@@ -24,15 +24,15 @@ std::string ShippedFile() {
 
 TEST(SpriteFile, ShippedFileHoldsAllFifteenPicturesAtTheirSizes) {
   const auto fields = SpriteFields(ShippedFile());
-  for (const SpriteSpec& spec : kSprites) {
-    SpriteRead read = ReadSprite(fields, spec.name);
+  for (const SpriteLayout& layout : kSprites) {
+    SpriteRead read = ReadSprite(fields, layout.name);
     ASSERT_TRUE(read.record) << read.problem;
     // The record must cover its captured rectangle.
-    EXPECT_GE(read.record->width, spec.right) << spec.name;
-    EXPECT_GE(read.record->height, spec.bottom) << spec.name;
+    EXPECT_GE(read.record->width, layout.right) << layout.name;
+    EXPECT_GE(read.record->height, layout.bottom) << layout.name;
     // A picture, not an empty box: at least a few colours.
     std::set<int> colours(read.record->colours.begin(), read.record->colours.end());
-    EXPECT_GE(colours.size(), 3u) << spec.name;
+    EXPECT_GE(colours.size(), 3u) << layout.name;
   }
 }
 
@@ -116,9 +116,9 @@ TEST(SpriteFile, EveryCutOfTheShippedFileReadsOrGivesAProblem) {
   const std::string text = ShippedFile();
   for (std::size_t cut = 0; cut <= text.size(); cut += 37) {
     const auto fields = SpriteFields(std::string_view(text).substr(0, cut));
-    for (const SpriteSpec& spec : kSprites) {
-      const SpriteRead read = ReadSprite(fields, spec.name);
-      ASSERT_NE(static_cast<bool>(read.record), !read.problem.empty()) << cut << " " << spec.name;
+    for (const SpriteLayout& layout : kSprites) {
+      const SpriteRead read = ReadSprite(fields, layout.name);
+      ASSERT_NE(static_cast<bool>(read.record), !read.problem.empty()) << cut << " " << layout.name;
     }
   }
 }
