@@ -14,44 +14,11 @@ GAME=${1:?usage: shooter_window_test.sh GFHIKE2 MZ2_SPR}
 SPRITES=${2:?}
 XCLOSE=${3:?}
 HERE=$(cd "$(dirname "$0")" && pwd)
-for tool in Xvfb xdotool xwd python3; do
-  command -v "$tool" >/dev/null 2>&1 || { echo "skipped: $tool is not installed (make deps installs it)"; exit 77; }
-done
 case $GAME in /*) ;; *) GAME=$(pwd)/$GAME ;; esac
 # Until the arcade's menu is built into the game, there is nothing to test.
 grep -q "The World's Cheapest Arcade!" "$GAME" || { echo "skipped: this build has no arcade menu"; exit 77; }
 case $SPRITES in /*) ;; *) SPRITES=$(pwd)/$SPRITES ;; esac
-
-WORK=$(mktemp -d)
-XVFB_PID=
-GAME_PID=
-cleanup() {
-  [ -n "$GAME_PID" ] && kill "$GAME_PID" 2>/dev/null
-  [ -n "$XVFB_PID" ] && kill "$XVFB_PID" 2>/dev/null
-  rm -rf "$WORK"
-}
-trap cleanup EXIT
-fail() {
-  echo "FAIL: $*"
-  [ -s "$WORK/game.log" ] && { echo "--- the game said:"; cat "$WORK/game.log"; }
-  exit 1
-}
-retry() {
-  n=$1
-  shift
-  while [ "$n" -gt 0 ]; do
-    "$@" && return 0
-    n=$((n - 1))
-    sleep 0.2
-  done
-  return 1
-}
-
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$WORK/display" 2>"$WORK/xvfb.log" &
-XVFB_PID=$!
-retry 100 test -s "$WORK/display" || fail "Xvfb did not start: $(cat "$WORK/xvfb.log")"
-DISPLAY=:$(cat "$WORK/display")
-export DISPLAY
+. "$HERE/../../window/xvfb_lib.sh"
 
 mkdir "$WORK/game"
 ln -s "$GAME" "$WORK/game/gfar6.dat"

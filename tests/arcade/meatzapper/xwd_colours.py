@@ -6,24 +6,20 @@ its play apart without a picture to compare with.
 N is a number of pixels or, ending in %, a share of the window. Exits 0
 when every condition holds, else prints the counts and exits 1.
 """
-import struct
+import os
 import sys
 
 
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "window"))
+from xwd_check import read_xwd  # noqa: E402  the window tests' reader of screenshots
+
+
 def colour_counts(path):
-    data = open(path, "rb").read()
-    header = struct.unpack(">25I", data[:100])
-    header_size, width, height = header[0], header[4], header[5]
-    byte_order, bits_per_pixel, bytes_per_line, ncolors = header[7], header[11], header[12], header[19]
-    if bits_per_pixel != 32:
-        raise SystemExit("xwd_colours: expected 32 bits a pixel, got %d" % bits_per_pixel)
-    start = header_size + ncolors * 12
-    fmt = ("<" if byte_order == 0 else ">") + "%dI" % width
+    width, height, rows = read_xwd(path)
     counts = {}
-    for y in range(height):
-        row = data[start + y * bytes_per_line:start + y * bytes_per_line + width * 4]
-        for v in struct.unpack(fmt, row):
-            counts[v & 0xFFFFFF] = counts.get(v & 0xFFFFFF, 0) + 1
+    for row in rows:
+        for v in row:
+            counts[v] = counts.get(v, 0) + 1
     return width, height, counts
 
 

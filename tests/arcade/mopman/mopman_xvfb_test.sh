@@ -14,44 +14,11 @@ EXPECT=${2:?}
 XCLOSE=${3:?}
 HERE=$(cd "$(dirname "$0")" && pwd)
 WINDOW_CHECKS="$HERE/../../window"
-for tool in Xvfb xdotool xwd python3; do
-  command -v "$tool" >/dev/null 2>&1 || { echo "skipped: $tool is not installed (make deps installs it)"; exit 77; }
-done
-
-WORK=$(mktemp -d)
-XVFB_PID=
-GAME_PID=
-cleanup() {
-  [ -n "$GAME_PID" ] && kill "$GAME_PID" 2>/dev/null
-  [ -n "$XVFB_PID" ] && kill "$XVFB_PID" 2>/dev/null
-  rm -rf "$WORK"
-}
-trap cleanup EXIT
-fail() {
-  echo "FAIL: $*"
-  [ -s "$WORK/game.log" ] && { echo "--- the game said:"; cat "$WORK/game.log"; }
-  exit 1
-}
-retry() {
-  n=$1
-  shift
-  while [ "$n" -gt 0 ]; do
-    "$@" && return 0
-    n=$((n - 1))
-    sleep 0.2
-  done
-  return 1
-}
+. "$WINDOW_CHECKS/xvfb_lib.sh"
 
 for moment in background standing gone; do
   "$EXPECT" "$WORK/$moment.rgb" "$moment" || fail "no expected picture for $moment"
 done
-
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$WORK/display" 2>"$WORK/xvfb.log" &
-XVFB_PID=$!
-retry 100 test -s "$WORK/display" || fail "Xvfb did not start: $(cat "$WORK/xvfb.log")"
-DISPLAY=:$(cat "$WORK/display")
-export DISPLAY
 
 (cd "$WORK" && ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" SDL_AUDIODRIVER=dummy GFHIKE_SEED=1 exec "$PLAY" --window --speed 2000 </dev/null >"$WORK/game.log" 2>&1) &
 GAME_PID=$!

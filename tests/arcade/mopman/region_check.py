@@ -5,35 +5,13 @@ picture pixel looked up at the centre of its patch in the 4:3 picture.
     region_check.py SHOT.xwd EXPECTED.rgb WIDTH HEIGHT X1 Y1 X2 Y2
 Prints what differs and exits 1, or exits 0.
 """
+import os
 import struct
 import sys
 
 
-def read_xwd(path):
-    data = open(path, 'rb').read()
-    header = struct.unpack('>25I', data[:100])
-    header_size, width, height = header[0], header[4], header[5]
-    byte_order, bits_per_pixel, bytes_per_line = header[7], header[11], header[12]
-    ncolors = header[19]
-    if bits_per_pixel != 32:
-        raise SystemExit('region_check: expected 32 bits a pixel, got %d' % bits_per_pixel)
-    start = header_size + ncolors * 12
-    fmt = '<' if byte_order == 0 else '>'
-    rows = []
-    for y in range(height):
-        row = data[start + y * bytes_per_line:start + y * bytes_per_line + width * 4]
-        rows.append([v & 0xFFFFFF for v in struct.unpack(fmt + '%dI' % width, row)])
-    return width, height, rows
-
-
-def picture_rect(w, h):
-    k = min(w // 640, h // 480)
-    if k >= 1:
-        pw, ph = 640 * k, 480 * k
-    else:
-        pw = min(w, h * 4 // 3)
-        ph = pw * 3 // 4
-    return (w - pw) // 2, (h - ph) // 2, pw, ph
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', '..', 'window'))
+from xwd_check import picture_rect, read_xwd  # noqa: E402  the window tests' reader of screenshots
 
 
 def main():
