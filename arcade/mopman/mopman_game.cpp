@@ -135,7 +135,9 @@ void MopmanGame::DrawCreatures1(int colour) {
   DrawCreatureB(c_.m.Graphics(), s_.creatureB, colour < 0 ? 13 : colour);
 }
 
-void MopmanGame::StartLevel1() {
+// A level starts from fresh values; the lives, the sound and the tune's
+// place go on from the level before.
+void MopmanGame::FreshLevel(int level) {
   const int lives = s_.lives;
   const bool sound = s_.sound;
   const int step = s_.musicStep;
@@ -143,7 +145,11 @@ void MopmanGame::StartLevel1() {
   s_.lives = lives;
   s_.sound = sound;
   s_.musicStep = step;
-  s_.level = 1;
+  s_.level = level;
+}
+
+void MopmanGame::StartLevel1() {
+  FreshLevel(1);
   figureShown_ = false;
 
   GraphicsScreen& g = c_.m.Graphics();
@@ -294,14 +300,7 @@ void MopmanGame::DrawBlocks(int colour) {
 void MopmanGame::DrawRope2(int colour) { c_.m.Graphics().Line(160, 61, s_.ropeEnd, 95, colour); }
 
 void MopmanGame::StartLevel2() {
-  const int lives = s_.lives;
-  const bool sound = s_.sound;
-  const int step = s_.musicStep;
-  s_ = MopmanState{};
-  s_.lives = lives;
-  s_.sound = sound;
-  s_.musicStep = step;
-  s_.level = 2;
+  FreshLevel(2);
   s_.x = 25;
   s_.block = 260;
   s_.ropeEnd = 160;

@@ -78,6 +78,7 @@ class MopmanGame {
   void Beep(double hertz, double ticks);
   // A tone with sound, else a wait of `units`.
   void ToneOrWait(double hertz, double ticks, double units);
+  void FreshLevel(int level);
   void DrawStars();
   void DrawFigure();
   void EraseFigure();

@@ -17,6 +17,7 @@
 #include "platform/audio/speaker.h"
 #include "platform/headless/headless_front_end.h"
 #include "platform/machine.h"
+#include "tests/testkit/disk_audio.h"
 
 namespace gf {
 namespace {
@@ -48,12 +49,8 @@ std::vector<Sounded> Runs(const std::vector<std::int16_t>& s, int rate) {
 }
 
 TEST(SpeakerDiskTest, RecordsTheToneAndTheTuneAtTheirFrequenciesAndLengths) {
-  char path[] = "/tmp/gfhike_audio_XXXXXX";
-  const int fd = mkstemp(path);
-  ASSERT_GE(fd, 0);
-  close(fd);
-  setenv("SDL_AUDIODRIVER", "disk", 1);
-  setenv("SDL_DISKAUDIOFILE", path, 1);
+  test::DiskAudioRecording recording;
+  ASSERT_TRUE(recording.Ready());
   {
     // A virtual clock: the tones queue back to back.
     auto front = WithSpeaker(std::make_unique<HeadlessFrontEnd>());
@@ -65,12 +62,8 @@ TEST(SpeakerDiskTest, RecordsTheToneAndTheTuneAtTheirFrequenciesAndLengths) {
     }
     front.reset();  // plays out what is queued
   }
-  std::ifstream in(path, std::ios::binary);
-  std::vector<char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  std::remove(path);
-  std::vector<std::int16_t> samples(bytes.size() / 2);
-  std::memcpy(samples.data(), bytes.data(), samples.size() * 2);
-  const std::vector<Sounded> runs = Runs(samples, 44100);
+  const std::vector<std::int16_t> samples = recording.Samples();
+  const std::vector<Sounded> runs = Runs(samples, test::DiskAudioRecording::kRate);
   // The 440 Hz tone runs straight into the C (no silence between them), so
   // the first run holds both; the tune's notes are parted by their silent
   // eighths.

@@ -3,19 +3,14 @@
 // back at their frequencies and lengths.
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <cstdint>
-#include <cstdlib>
-#include <cstring>
-#include <fstream>
-#include <iterator>
 #include <vector>
 
 #include "arcade/mopman/mopman_game.h"
 #include "platform/audio/speaker.h"
 #include "platform/headless/headless_front_end.h"
 #include "platform/machine.h"
+#include "tests/testkit/disk_audio.h"
 
 namespace gf::arcade::mopman {
 namespace {
@@ -30,12 +25,8 @@ double Frequency(const std::int16_t* s, std::size_t n, int rate) {
 }
 
 TEST(MopmanDiskAudio, TheLevelOneTuneSoundsNoteForNote) {
-  char path[] = "/tmp/mopman_audio_XXXXXX";
-  const int fd = mkstemp(path);
-  ASSERT_GE(fd, 0);
-  close(fd);
-  setenv("SDL_AUDIODRIVER", "disk", 1);
-  setenv("SDL_DISKAUDIOFILE", path, 1);
+  test::DiskAudioRecording recording;
+  ASSERT_TRUE(recording.Ready());
   {
     auto front = WithSpeaker(std::make_unique<HeadlessFrontEnd>());
     ASSERT_TRUE(front->Abilities().sound) << "the disk audio driver did not open";
@@ -52,13 +43,8 @@ TEST(MopmanDiskAudio, TheLevelOneTuneSoundsNoteForNote) {
     }
     front.reset();  // plays out what is queued
   }
-  std::ifstream in(path, std::ios::binary);
-  std::vector<char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  std::remove(path);
-  std::vector<std::int16_t> samples(bytes.size() / 2);
-  std::memcpy(samples.data(), bytes.data(), samples.size() * 2);
-
-  constexpr int kRate = 44100;
+  const std::vector<std::int16_t> samples = recording.Samples();
+  constexpr int kRate = test::DiskAudioRecording::kRate;
   const std::size_t note = 1378;  // a 64th at tempo 120: 0.03125 s
   std::size_t start = 0;
   while (start < samples.size() && samples[start] == 0) ++start;
