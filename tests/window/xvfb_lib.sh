@@ -37,3 +37,16 @@ XVFB_PID=$!
 retry 100 test -s "$WORK/display" || fail "Xvfb did not start: $(cat "$WORK/xvfb.log")"
 DISPLAY=:$(cat "$WORK/display")
 export DISPLAY
+
+# Asks the game's window ($WID) to close with X_CLOSE and checks the game
+# (GAME_PID) ends in order, with status 0.
+close_window_ends_the_game() {
+  echo "== closing the window ends the game in order"
+  "$1" "$WID" || fail "could not ask the window to close"
+  gone() { ! kill -0 "$GAME_PID" 2>/dev/null; }
+  retry 100 gone || fail "the game is still running after its window closed"
+  wait "$GAME_PID"
+  status=$?
+  GAME_PID=
+  [ "$status" -eq 0 ] || fail "the game ended with status $status"
+}

@@ -37,14 +37,7 @@ xdotool windowfocus --sync "$WID" 2>/dev/null || xdotool windowfocus "$WID"
 xdotool key --clearmodifiers Down
 retry 50 shows "$WORK/down.rgb" || fail "Down did not move the mark: $(cat "$WORK/check.log")"
 
-echo "== closing the window ends the game in order"
-"$XCLOSE" "$WID" || fail "could not ask the window to close"
-gone() { ! kill -0 "$GAME_PID" 2>/dev/null; }
-retry 100 gone || fail "the game is still running after its window closed"
-wait "$GAME_PID"
-status=$?
-GAME_PID=
-[ "$status" -eq 0 ] || fail "the game ended with status $status"
+close_window_ends_the_game "$XCLOSE"
 [ -s "$WORK/game.log" ] && fail "the game wrote messages"
 
 echo "== SIGTERM ends it in order too"

@@ -55,12 +55,5 @@ echo "== q leaves for the menu at once"
 press q
 retry 50 shows $MENU || fail "not back on the menu: $(cat "$WORK/check.log")"
 
-echo "== closing the window ends the game in order"
-"$XCLOSE" "$WID" || fail "could not ask the window to close"
-gone() { ! kill -0 "$GAME_PID" 2>/dev/null; }
-retry 100 gone || fail "the game is still running after its window closed"
-wait "$GAME_PID"
-status=$?
-GAME_PID=
-[ "$status" -eq 0 ] || fail "the game ended with status $status"
+close_window_ends_the_game "$XCLOSE"
 echo "passed"

@@ -43,12 +43,5 @@ xdotool key --clearmodifiers space space 5 6
 retry 150 start_shows gone || fail "the mopman never walked off: $(cat "$WORK/check.log")"
 retry 300 start_shows standing || fail "level 1 did not start again after the death: $(cat "$WORK/check.log")"
 
-echo "== closing the window ends the game in order"
-"$XCLOSE" "$WID" || fail "could not ask the window to close"
-gone() { ! kill -0 "$GAME_PID" 2>/dev/null; }
-retry 100 gone || fail "the game is still running after its window closed"
-wait "$GAME_PID"
-status=$?
-GAME_PID=
-[ "$status" -eq 0 ] || fail "the game ended with status $status"
+close_window_ends_the_game "$XCLOSE"
 echo "passed"
