@@ -90,7 +90,7 @@ INSTANTIATE_TEST_SUITE_P(
                  {"give", "gerbil"},
                  [](GameState& s, EngineSwitches& sw) {
                    GerbilSwapped(s, sw);
-                   sw.ShopGerbils = 1;
+                   sw.ShopGerbils = true;
                  }},
         PassCase{"give gerbils", {"give", "gerbil"}, GerbilSwapped},  // the noise pass ended first
         // engine commands whose case does not apply go on to the room
@@ -100,9 +100,9 @@ INSTANTIATE_TEST_SUITE_P(
                  {"open", "umbrella"},
                  [](GameState& s, EngineSwitches& sw) {
                    s.Umbrella = 1;
-                   sw.UmbrellaWorks = 1;
+                   sw.UmbrellaWorks = true;
                  }},
-        PassCase{"drop crowbar", {"drop", "crowbar"}, [](GameState&, EngineSwitches& sw) { sw.DropAllowed = 1; }},
+        PassCase{"drop crowbar", {"drop", "crowbar"}, [](GameState&, EngineSwitches& sw) { sw.DropAllowed = true; }},
         PassCase{"lick hand", {"lick", "hand"}, [](GameState& s, EngineSwitches&) { s.DirtyHand = 2; }},
         PassCase{"get parrot", {"get", "parrot"}},
         PassCase{"drink soda", {"drink", "soda"}, [](GameState& s, EngineSwitches&) { s.CreamSoda = 3; }},
@@ -110,7 +110,7 @@ INSTANTIATE_TEST_SUITE_P(
                  {"look", "gerbil"},
                  [](GameState& s, EngineSwitches& sw) {
                    s.Gerbil = 1;
-                   sw.ShopGerbils = 1;
+                   sw.ShopGerbils = true;
                  }},
         // rules without a restart leave later rules comparing the old word
         PassCase{"sip soda", {"drink", "soda"}, [](GameState& s, EngineSwitches&) { s.CreamSoda = 1; }},
