@@ -2,10 +2,12 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/engine.h"
+#include "engine/parser.h"
 #include "tests/testkit/screen_test.h"
 
 namespace gf {
@@ -123,6 +125,19 @@ INSTANTIATE_TEST_SUITE_P(
         // eleven words: the first ten count
         PassCase{"a b c d e f g h i j k l", {"b", "c", "d", "e", "f", "g", "h", "i", "j"}}),
     [](const auto& info) { return test::Label(info.param.line) + "_" + std::to_string(info.index); });
+
+// The room tables' check asks what a word always becomes; the passes
+// themselves must agree, or a live row would be refused (or a dead one let by).
+TEST(AlwaysRewritten, AgreesWithThePasses) {
+  for (const char* word : {"pull", "raise", "cash", "doors", "the", "gerbils", "ultragerbil", "walls", "people",
+                           "east", "shake", "lever", "look", "move", "money", "ultra"}) {
+    const WordList passed = Passes({std::string("zap ") + word, {}});
+    const std::optional<std::string> seen =
+        passed.size() < 2 ? std::optional<std::string>("") : std::optional<std::string>(passed[1]);
+    const std::optional<std::string> expected = seen == word ? std::nullopt : seen;
+    EXPECT_EQ(AlwaysRewritten(word), expected) << word;
+  }
+}
 
 }  // namespace
 }  // namespace gf
