@@ -44,7 +44,10 @@ class Launcher : public Program {
     c_.m.Colour(15, 1);
     c_.m.ShowKeyLine(true);
     c_.s.InGame = 0;
-    throw HandOver{c_.s.CurrentArea + ".DAT"};
+    // A name no program has (a damaged save) still goes to the runner, which
+    // tells the player and comes back here.
+    const ProgramRow* area = ProgramNamed(c_.s.CurrentArea);
+    throw HandOver{area ? std::string(area->file) : c_.s.CurrentArea + ".DAT"};
   }
 
   LauncherContext c_;
