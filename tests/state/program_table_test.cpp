@@ -40,7 +40,7 @@ TEST(ProgramTable, AnAreasFileIsItsStemAndDatAndItsDigitEndsTheStem) {
 TEST(ProgramTable, FilesAreFoundWithoutRegardToCaseAndStemsExactly) {
   ASSERT_NE(ProgramFiled("GFAR3.DAT"), nullptr);
   EXPECT_EQ(ProgramFiled("GFAR3.DAT")->name, "gfar3");
-  EXPECT_EQ(ProgramFiled("gfar7.dat"), nullptr);
+  EXPECT_EQ(ProgramFiled("gfar0.dat"), nullptr);
   EXPECT_EQ(ProgramFiled("gfar3"), nullptr);
   ASSERT_NE(ProgramNamed("gfar3"), nullptr);
   EXPECT_EQ(ProgramNamed("GFAR3"), nullptr);
