@@ -67,8 +67,9 @@ std::optional<std::string> ReadCommand(Machine& m, int key) {
 
 bool AskAutoEnter(Machine& m) {
   DrawFramedWindow(m, 18, 10, 62, 14, 3, "", TitleColumn::Launcher);
-  m.PrintAt(12, 20, "Add automatic ENTER to this F-key (Y/N)?");
-  return AskYesNo(m);
+  constexpr const char* kAutoEnter = "Add automatic ENTER to this F-key (Y/N)?";
+  m.PrintAt(12, 20, kAutoEnter);
+  return AskYesNo(m, kAutoEnter);
 }
 
 // The keys changed here go into the file as it stands now, so a key another

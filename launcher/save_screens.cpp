@@ -32,8 +32,9 @@ std::optional<SaveFile> ReadSaveFile(LauncherContext& c) {
 
 bool ConfirmOverwrite(Machine& m) {
   DrawFramedWindow(m, 20, 10, 60, 14, 1, "", TitleColumn::Launcher);
-  m.PrintAt(12, 25, "Save Game - Are you sure? (Y/N)");
-  return AskYesNo(m);
+  constexpr const char* kSure = "Save Game - Are you sure? (Y/N)";
+  m.PrintAt(12, 25, kSure);
+  return AskYesNo(m, kSure);
 }
 
 std::string ReadSlotName(Machine& m, int slot, bool inUse) {
