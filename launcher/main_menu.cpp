@@ -57,7 +57,9 @@ void QuitDialog(Machine& m) {
   if (!AskYesNo(m, kSure, "Quit Game")) return;
   m.Colour(15, 0);
   m.Cls();
-  m.Print("Buh-bye.", true);
+  constexpr const char* kGoodbye = "Buh-bye.";
+  m.Print(kGoodbye, true);
+  TellText(m, MeaningKind::Window, "", {kGoodbye});
   throw EndGame{};
 }
 
