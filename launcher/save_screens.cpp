@@ -39,10 +39,13 @@ bool ConfirmOverwrite(Machine& m) {
 
 std::string ReadSlotName(Machine& m, int slot, bool inUse) {
   if (inUse) {
-    m.PrintAt(17, 17, "Type new name or press ENTER to keep same name");
+    constexpr const char* kKeepOrType = "Type new name or press ENTER to keep same name";
+    m.PrintAt(17, 17, kKeepOrType);
+    m.Tell({.kind = MeaningKind::Line, .lines = {kKeepOrType}});
     m.PeekKey();  // the key stays: it starts the name, and Enter alone keeps it
   }
   m.PrintAt(17, 17, "                Enter new name                ");
+  if (!inUse) TellText(m, MeaningKind::Window, "", {"Enter new name"});
   m.Colour(15, 0);
   m.PrintAt(slot + 6, kNameColumn, std::string(kNameFieldWidth, ' '));
   m.Locate(slot + 6, kNameColumn);
