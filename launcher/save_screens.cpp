@@ -54,12 +54,12 @@ std::string ReadSlotName(Machine& m, int slot, bool inUse) {
 
 // Writes the slot into the save file as it stands now, not as it stood when
 // the slot list opened: another copy of the game may have saved meanwhile,
-// and only this slot's name and record change.
-void WriteSlot(LauncherContext& c, int slot, const std::string& name) {
+// and only this slot's name and record change. False when nothing was written.
+bool WriteSlot(LauncherContext& c, int slot, const std::string& name) {
   const std::optional<std::vector<std::string>> record = EncodeRecord(c.s);
   if (!record) {
     ShowMessage(c.m, launcher_text::kStateTooWeird);
-    return;
+    return false;
   }
   const FileStore::Outcome outcome = c.files.Update(kSaveFileName, [&](const FileRead& now) {
     SaveFile file = now.Ok() ? ParseSaveFile(now.bytes) : SaveFile{};
@@ -69,13 +69,15 @@ void WriteSlot(LauncherContext& c, int slot, const std::string& name) {
   });
   if (outcome == FileStore::Outcome::Unreadable) {
     ShowMessage(c.m, launcher_text::kSaveUnreadable);
-    return;
+    return false;
   }
   if (outcome != FileStore::Outcome::Written) {
-    ShowMessage(c.m, launcher_text::kSaveUnwritable);
-    return;
+    ShowMessage(c.m, launcher_text::kSaveUnwritable,
+                std::string(launcher_text::kSaveUnwritable) + " (Tried " + c.files.PathOf(kSaveFileName).string() + ".)");
+    return false;
   }
   c.s.SaveName = name;
+  return true;
 }
 
 [[noreturn]] void ShowCheatAndEnd(Machine& m) {
@@ -103,11 +105,13 @@ void SaveGameScreen(LauncherContext& c) {
       DrawSlotList(c.m, SlotListMode::Save, shown);
       if (!ConfirmOverwrite(c.m)) continue;
     }
+    const SlotNames before = file->names;
     if (!typed.empty()) name = typed;
     if (name.empty()) continue;  // an empty slot must get a name
 
     DrawSlotList(c.m, SlotListMode::Save, file->names);
-    WriteSlot(c, *slot, name);
+    // A save that failed leaves the list as the disk has it.
+    if (!WriteSlot(c, *slot, name)) DrawSlotList(c.m, SlotListMode::Save, before);
     return;
   }
 }

@@ -56,12 +56,14 @@ void DrawRoomWindow(Machine& m, std::string_view title, int firstRow, const std:
   TellText(m, MeaningKind::Room, title, lines);
 }
 
-void ShowMessage(Machine& m, std::string_view text) {
+void ShowMessage(Machine& m, std::string_view text) { ShowMessage(m, text, text); }
+
+void ShowMessage(Machine& m, std::string_view text, std::string_view told) {
   const int len = static_cast<int>(text.size());
   const int col = static_cast<int>(std::nearbyint(40.0 - len / 2.0));  // ties to even
   DrawFramedWindow(m, col - 2, 10, col + len + 2, 14, 2, "");
   m.PrintAt(12, col, text);
-  m.Tell({.kind = MeaningKind::Box, .lines = {std::string(text)}});
+  m.Tell({.kind = MeaningKind::Box, .lines = {std::string(told)}});
   m.WaitKey();
 }
 

@@ -47,6 +47,9 @@ void DrawRoomWindow(Machine& m, std::string_view title, int firstRow, const std:
 
 // One line in a green box on rows 10-14; waits for a key and consumes it.
 void ShowMessage(Machine& m, std::string_view text);
+// The same, telling `told` instead: a sentence too long for the box (the
+// path of a file that could not be written).
+void ShowMessage(Machine& m, std::string_view text, std::string_view told);
 
 // One line in a message box on a cleared black screen (the runner's notice
 // that a program is missing).

@@ -277,6 +277,20 @@ TEST_P(PlainScriptRun, EveryLineReachesItsPromptOnceAndItsAnswerFollows) {
 INSTANTIATE_TEST_SUITE_P(Scripts, PlainScriptRun, ::testing::ValuesIn(kPlainScripts),
                          [](const auto& info) { return std::string(info.param.label); });
 
+TEST_F(PlainRun, AFailedSaveSaysWhereInOneLineAndTheSlotsStayAsTheDiskHasThem) {
+  here.Put("blocker", "");  // a file where the save folder should be made
+  const std::filesystem::path folder = here / "blocker" / "saves";
+  here.Put("input", "1\nmenu\n2\n1\nhiker\n2\n");
+  const GameRun run = Play(here / "input", {"--plain"}, {"GFHIKE_DIR=" + folder.string()});
+  EXPECT_EQ(run.status, 0) << run.err;
+  const std::vector<std::string> lines = run.OutLines();
+  EXPECT_TRUE(InOrder(lines, {"> hiker",
+                              "Couldn't write the save file! Disk full? Read-only? Either way: no save. (Tried " +
+                                  (folder / "gfhike2.sgf").string() + ".)",
+                              "> 2", "[Save Game - Select save game number]", "* 1. (empty)"}))
+      << run.out;
+}
+
 TEST_F(PlainRun, PauseStopsAfterEachBoxWithMoreAndTakesThatLine) {
   here.Put("input", "1\n\nget seat\nanything\n");
   for (const auto& [args, env] : {std::pair<std::vector<std::string>, std::vector<std::string>>{{"--plain", "--pause"}, {}},
