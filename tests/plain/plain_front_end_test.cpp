@@ -19,6 +19,8 @@
 #include "platform/plain/transcript.h"
 #include "state/game_state.h"
 #include "state/runner.h"
+#include "arcade/arcade.h"
+#include "tests/launcher/launcher_test_support.h"
 
 namespace gf {
 namespace {
@@ -244,6 +246,30 @@ TEST(Transcript, KeepsTheScreensAndTheCommandsAsTypedOverAnyFrontEnd) {
   EXPECT_EQ(told, (std::vector<std::string>{"[Goofhike II]", "* 1. Start New Game", "> [enter]", "[Introduction]",
                                             "[Aboard Plane]", "> get seat", "Got it!", "[Aboard Plane]", "> [f2]",
                                             "[Inventory]"}));
+}
+
+TEST(Transcript, TheSpeedScreenSaysItsSpeedInWordsEachTimeItChanges) {
+  HeadlessFrontEnd keys;
+  keys.Press(keys::kDown).Press(keys::kDown).Press(keys::kDown).Press(keys::kEnter);  // SET GAME SPEED
+  keys.Press(keys::kRight).Press(keys::kLeft).Press(keys::kLeft).Press(keys::kEsc);
+  test::TempFolder folder;
+  std::FILE* file = std::tmpfile();
+  {
+    auto recorder = MakeTranscriptFrontEnd(keys, file);
+    Machine machine(*recorder, MachineOptions{false, 1});
+    const ProgramRegistry registry = GameRegistry(WritableFolder{folder.Path(), false});
+    GameState state;
+    Runner runner(machine, registry, ShowNotice);
+    EXPECT_THROW(runner.Run(arcade::kArcadeName, state), ScriptEnded);
+  }
+  std::vector<std::string> told;
+  for (const std::string& l : LinesOf(ReadBack(file)))
+    if (l.starts_with("Speed: ") || l.starts_with("> [") || l == "[Select Game Speed]") told.push_back(l);
+  std::fclose(file);
+  EXPECT_EQ(told, (std::vector<std::string>{"> [down]", "> [down]", "> [down]", "> [enter]", "[Select Game Speed]",
+                                            "Speed: 16 of 32 (slow ... fast)", "> [right]", "Speed: 17 of 32 (slow ... fast)",
+                                            "> [left]", "Speed: 16 of 32 (slow ... fast)", "> [left]",
+                                            "Speed: 15 of 32 (slow ... fast)", "> [esc]"}));
 }
 
 TEST(Transcript, TheHeaderNamesTheDateAndTheSeed) {
