@@ -46,9 +46,9 @@ class AreaProgram : public Program {
   // --- what an area supplies --------------------------------------------
   // The named rooms. Checked here: no key twice, every exit and every Go()
   // made while the rooms were built names one of them, and no row waits
-  // for a word the parser always rewrites unless it is marked
-  // NeverMatches. Throws std::logic_error on a mistake, so an area with
-  // one cannot start.
+  // for a word the parser always rewrites unless it is marked DeadWords.
+  // Throws std::logic_error on a mistake, so an area with one cannot
+  // start.
   void SetRooms(std::vector<Room> rooms);
   // Area events before and after the parrot's chatter.
   virtual void EventsBeforeChatter() {}

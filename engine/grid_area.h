@@ -60,7 +60,7 @@ class GridArea : public AreaProgram {
 
   // The grid, checked: every cell's room is one of `rooms`, no position
   // twice, no row waiting for a word the parser always rewrites (unless
-  // marked NeverMatches). Throws std::logic_error on a mistake.
+  // marked DeadWords). Throws std::logic_error on a mistake.
   void SetGrid(std::span<const GridCell> cells, std::vector<CellRoom> rooms, std::vector<Handler> handlers,
                Action fallback);
   // The cell screen for Here(), drawn on the drawing pass.
