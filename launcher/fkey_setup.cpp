@@ -5,9 +5,9 @@
 #include <string>
 
 #include "engine/screen/screen_helpers.h"
+#include "files/text_lines.h"
 #include "launcher/launcher_context.h"
 #include "launcher/launcher_texts.h"
-#include "launcher/text_lines.h"
 #include "platform/machine.h"
 #include "state/number_form.h"
 
