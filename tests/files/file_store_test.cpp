@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "files/text_lines.h"
-#include "tests/launcher/launcher_test_support.h"
+#include "tests/testkit/temp_folder.h"
 
 namespace gf {
 namespace {

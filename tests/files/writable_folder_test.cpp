@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "files/file_store.h"
-#include "tests/launcher/launcher_test_support.h"
+#include "tests/testkit/temp_folder.h"
 
 namespace gf {
 namespace {
