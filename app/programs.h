@@ -1,7 +1,7 @@
 #pragma once
 // The programs of the game: each row of the table of programs
 // (state/program_table.h) with the code that makes it.
-#include "launcher/file_store.h"
+#include "files/file_store.h"
 #include "state/runner.h"
 
 namespace gf {
