@@ -3,6 +3,7 @@
 // to show the cell buffer (and, where it can, a graphics screen), blocking
 // key input, sleeping, a clock and, where it can, the speaker.
 // Every wait here blocks; nothing spins.
+#include <chrono>
 #include <optional>
 #include <string>
 
@@ -41,6 +42,13 @@ class FrontEnd {
 
   // Time of day in seconds since midnight.
   virtual double Now() = 0;
+
+  // Seconds on a clock that only ever moves forward at an even pace (no
+  // midnight, no clock steps), for frame deadlines. A scripted front end
+  // gives its virtual clock.
+  virtual double SteadyNow() {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+  }
 
   // Shown while a line is typed, hidden otherwise.
   virtual void SetCursorVisible(bool /*visible*/) {}

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "arcade/pad_keys.h"
 #include "engine/screen/screen_helpers.h"
 #include "platform/machine.h"
 
@@ -34,7 +35,7 @@ void ShowTheEnd(Machine& m) {
   m.WaitKey();
 }
 
-Game::Game(ArcadeContext& c) : c_(c) {}
+Game::Game(ArcadeContext& c) : c_(c), pacer_(c.m, c.frameTrace, "bouncebox") {}
 
 void Game::Begin() {
   // No seeding here: the arcade seeded its generator when it started (from
@@ -67,23 +68,7 @@ void Game::Steer(const Key& k) {
     s_.jumpStep = 1;
   }
   if (s_.jump != 0) return;  // no steering in the air
-  if (k == keys::kLeft) s_.direction = "4";
-  else if (k == keys::kRight) s_.direction = "6";
-  else s_.direction = k;
-}
-
-// The frame's wait: every key that comes before the frame is up is read,
-// and the rest of the time is slept away. The picture is shown first, so
-// the time that takes is part of the frame, not added to it.
-void Game::ReadKeys(double until) {
-  c_.m.Present();
-  for (;;) {
-    const double left = until - c_.m.TimeOfDay();
-    if (left <= 0 || left > kFrameSeconds) return;  // up, or the clock passed midnight
-    const std::optional<Key> k = c_.m.WaitKeyFor(left);
-    if (!k) return;
-    Steer(*k);
-  }
+  s_.direction = PadDigit(k);
 }
 
 bool Game::Touched() const {
@@ -98,11 +83,12 @@ bool Game::Touched() const {
 }
 
 bool Game::Frame() {
-  const double start = c_.m.TimeOfDay();
   ++s_.frames;
   if (s_.countdown == 0) DrawWall();
   DrawSquare(14);
-  ReadKeys(start + kFrameSeconds);
+  // Every key of the frame's wait steers, in the order typed.
+  pacer_.Frame(kFrameSeconds);
+  for (Key k = pacer_.TakeKey(); !k.empty(); k = pacer_.TakeKey()) Steer(k);
   DrawSquare(0);
 
   if (s_.jump > 0) {

@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <array>
 
+#include "arcade/pad_keys.h"
+
 namespace gf::arcade::mopman {
 namespace {
 
@@ -36,16 +38,10 @@ int FloorIndex(int y) {
 }  // namespace
 
 std::string LevelKey(const Key& key, int level) {
-  switch (ScanCode(key)) {
-    case 76: return "5";
-    case 75: return "4";
-    case 77: return "6";
-    case 72: return "8";
-    case 80: return level == 1 ? "5" : "2";
-    default: break;
-  }
-  if (level == 1 && key == "2") return "5";
-  return key;
+  const Key digit = PadDigit(key);
+  // Level 1 has no way down: Down stands still there.
+  if (level == 1 && digit == "2") return "5";
+  return digit;
 }
 
 std::string_view Level1Note(int step) { return kLevel1Tune[static_cast<std::size_t>(step - 1)]; }
@@ -55,9 +51,12 @@ void MopmanGame::Beep(double hertz, double ticks) {
   if (s_.sound) c_.m.Sound(hertz, ticks);
 }
 
-void MopmanGame::ToneOrWait(double hertz, double ticks, double units) {
-  if (s_.sound) c_.m.Sound(hertz, ticks);
-  else Wait(units);
+void MopmanGame::Step(double waits, const std::function<void()>& sound) {
+  pacer_.Frame(waits * SpeedWaitSeconds(c_.SpeedDelay), s_.sound ? sound : nullptr);
+}
+
+void MopmanGame::ToneStep(double waits, double hertz, double ticks) {
+  Step(waits, [&] { c_.m.Sound(hertz, ticks); });
 }
 
 FrameOutcome MopmanGame::Finish(FrameOutcome outcome) {
@@ -183,15 +182,13 @@ bool MopmanGame::Level1Deadly() const {
 
 FrameOutcome MopmanGame::Level1Frame() {
   DrawCreatures1(-1);
-  if (s_.sound) {
+  // With sound the note stands in for the first of the frame's two waits.
+  Step(2, [&] {
     c_.m.Play(Level1Note(s_.musicStep));
     s_.musicStep = s_.musicStep % 8 + 1;
-  } else {
-    Wait(c_.SpeedDelay);
-  }
-  Wait(c_.SpeedDelay);
+  });
 
-  const std::string key = LevelKey(c_.m.InKey(), 1);
+  const std::string key = LevelKey(pacer_.TakeKey(), 1);
   if (key == "5") EraseFigure();
   if (!key.empty() && key != " ") s_.movement = key;
   if (key == " ") {
@@ -264,7 +261,7 @@ void MopmanGame::Level1End() {
   GraphicsScreen& g = c_.m.Graphics();
   for (int column = 65; column <= 321; ++column) {
     g.FilledBox(column, 50, column + 20, 59, 7);
-    ToneOrWait(270, 1, c_.SpeedDelay);
+    ToneStep(1, 270, 1);
     g.FilledBox(column, 50, column + 20, 59, 0);
   }
 }
@@ -315,15 +312,13 @@ FrameOutcome MopmanGame::Level2Frame() {
   DrawFigure();
   DrawBlocks(1);
   DrawRope2(2);
-  if (s_.sound) {
+  pacer_.Frame(SpeedWaitSeconds(c_.SpeedDelay) + kLevel2OwnSeconds, [&] {
+    if (!s_.sound) return;
     c_.m.Play(Level2Note(s_.musicStep));
     s_.musicStep = s_.musicStep % 32 + 1;
-  } else {
-    Wait(c_.SpeedDelay);
-  }
-  Wait(500);  // the level's own pace, whatever the speed setting
+  });
 
-  std::string key = LevelKey(c_.m.InKey(), 2);
+  std::string key = LevelKey(pacer_.TakeKey(), 2);
   if (key == "5") EraseFigure();
   // The elevator: only inside the shaft, and not past the top or the ground.
   if (key == "8" || key == "2") {
@@ -399,7 +394,7 @@ bool MopmanGame::Death() {
   for (int y = s_.y; y <= 230; ++y) {
     const bool flicker = (y - s_.y) % 2 == 1;
     DrawDyingMopman(g, s_.x, y, flicker, false);
-    ToneOrWait(hertz, 2, 2 * c_.SpeedDelay);
+    ToneStep(2, hertz, 2);
     DrawDyingMopman(g, s_.x, y, flicker, true);
     hertz = std::max(hertz - 2.5, 37.0);
   }

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "arcade/arcade_context.h"
+#include "arcade/frame_pacer.h"
 #include "arcade/mopman/mopman_art.h"
 
 namespace gf::arcade::mopman {
@@ -36,6 +37,15 @@ struct MopmanState {
 
 enum class FrameOutcome { Playing, Died, Won };
 
+// A level-1 frame is two waits of the speed setting; every other step of
+// the game's animation lasts a number of those waits.
+inline constexpr FramePace kLevel1Pace = {60, 25, 10};
+// Level 2 waits once at the speed setting and then this long whatever the
+// speed (500 counts of the loop), so it runs nearly twice as fast.
+inline constexpr double kLevel2OwnSeconds = 500 * kSecondsPerLoopUnit;
+// How long one wait of the speed setting lasts.
+inline double SpeedWaitSeconds(double speedDelay) { return FrameSeconds(kLevel1Pace, speedDelay) / 2; }
+
 // A key as the levels read it: keypad and arrows become the digits.
 std::string LevelKey(const Key& key, int level);
 
@@ -45,7 +55,7 @@ std::string_view Level2Note(int step);  // step 1-32
 
 class MopmanGame {
  public:
-  explicit MopmanGame(ArcadeContext& c) : c_(c) {}
+  explicit MopmanGame(ArcadeContext& c) : c_(c), pacer_(c.m, c.frameTrace, "mopman") {}
 
   // The whole game, as the arcade menu starts it.
   void Run();
@@ -73,11 +83,16 @@ class MopmanGame {
   std::function<void(const MopmanGame&)> afterFrame;
 
  private:
-  void Wait(double units) { WaitLoopUnits(c_, units); }
+  // A pause to read the screen by, in counts of the loop.
+  void Pause(double units) { WaitLoopUnits(c_, units); }
   // A tone with sound, else nothing.
   void Beep(double hertz, double ticks);
-  // A tone with sound, else a wait of `units`.
-  void ToneOrWait(double hertz, double ticks, double units);
+  // One step of the animation, shown and lasting `waits` waits of the
+  // speed setting; with sound, `sound` plays in it (and sets the pace when
+  // it is the longer).
+  void Step(double waits, const std::function<void()>& sound);
+  // A step whose sound is one tone.
+  void ToneStep(double waits, double hertz, double ticks);
   void FreshLevel(int level);
   void DrawStars();
   void DrawFigure();
@@ -94,6 +109,7 @@ class MopmanGame {
   FrameOutcome Finish(FrameOutcome outcome);  // tells afterFrame
 
   ArcadeContext& c_;
+  FramePacer pacer_;
   MopmanState s_;
   Figure drawn_;          // where and how the mopman was last drawn
   bool figureShown_ = false;

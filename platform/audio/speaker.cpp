@@ -79,6 +79,7 @@ class SpeakerFrontEnd final : public FrontEnd {
   std::optional<Key> NextKey(std::optional<double> timeout) override { return inner_->NextKey(timeout); }
   void Sleep(double seconds) override { inner_->Sleep(seconds); }
   double Now() override { return inner_->Now(); }
+  double SteadyNow() override { return inner_->SteadyNow(); }
   void SetCursorVisible(bool visible) override { inner_->SetCursorVisible(visible); }
   Capabilities Abilities() const override {
     Capabilities c = inner_->Abilities();

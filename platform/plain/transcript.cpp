@@ -26,6 +26,7 @@ class TranscriptFrontEnd final : public FrontEnd {
   }
   void Sleep(double seconds) override { inner_.Sleep(seconds); }
   double Now() override { return inner_.Now(); }
+  double SteadyNow() override { return inner_.SteadyNow(); }
   void SetCursorVisible(bool visible) override {
     record_.CursorShown(visible);
     inner_.SetCursorVisible(visible);
