@@ -3,8 +3,6 @@
 // of its wait, and the wait lasts until the frame's deadline on the steady
 // clock: each deadline is the last one plus the frame's length, so frames
 // come at an even pace however long the drawing took, and nothing drifts.
-// Keys typed during the wait are kept for the game to read.
-#include <deque>
 #include <functional>
 #include <optional>
 #include <ostream>
@@ -21,9 +19,6 @@ namespace gf::arcade {
 // A display shows at most this many pictures a second, so no frame is
 // shorter: one picture shown per frame, never two.
 inline constexpr double kShortestFrameSeconds = 1.0 / 60;
-// The PC's keyboard buffer held 15 keys; a held key's repeats beyond that
-// were dropped, so a game never plays a backlog of them.
-inline constexpr std::size_t kKeysKept = 15;
 
 // A game's frame rates at the fastest (0), the middle (8000) and the
 // slowest speed (16000). In between, each step of the speed bar makes a
@@ -40,22 +35,22 @@ class FramePacer {
   FramePacer(Machine& m, std::ostream* trace, std::string game);
 
   // Shows the frame, runs `during` (the frame's note, say), then waits for
-  // the frame's deadline, `seconds` after the last one, keeping the keys
-  // that come. A frame called long after the last deadline (a screen came
-  // between) begins a new run of deadlines from now.
+  // the frame's deadline, `seconds` after the last one. The keys typed in
+  // the wait stay typed, for the game's next read. A frame called long
+  // after the last deadline (a screen came between) begins a new run of
+  // deadlines from now.
   void Frame(double seconds, const std::function<void()>& during = {});
-
-  // The oldest key kept, else one typed since, else "".
-  Key TakeKey();
-  // Forgets the keys kept and the ones typed ahead of them.
-  void DropKeys();
+  // The same, handing each key to `onKey` as it comes in the wait.
+  void FrameReadingKeys(double seconds, const std::function<void(const Key&)>& onKey);
 
  private:
+  // Shows the frame and says when it is over.
+  double Show(double seconds, const std::function<void()>& during);
+
   Machine& m_;
   std::ostream* trace_;
   std::string game_;
   std::optional<double> due_;  // when the next frame should be shown
-  std::deque<Key> keys_;
 };
 
 }  // namespace gf::arcade

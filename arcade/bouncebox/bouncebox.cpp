@@ -86,9 +86,8 @@ bool Game::Frame() {
   ++s_.frames;
   if (s_.countdown == 0) DrawWall();
   DrawSquare(14);
-  // Every key of the frame's wait steers, in the order typed.
-  pacer_.Frame(kFrameSeconds);
-  for (Key k = pacer_.TakeKey(); !k.empty(); k = pacer_.TakeKey()) Steer(k);
+  // Every key of the frame's wait steers, as it comes.
+  pacer_.FrameReadingKeys(kFrameSeconds, [this](const Key& k) { Steer(k); });
   DrawSquare(0);
 
   if (s_.jump > 0) {

@@ -44,6 +44,8 @@ namespace {
 constexpr double kFlashSeconds = 0.04;
 // After GAME OVER the score stays up this long, or until a key.
 constexpr double kScoreSeconds = 3.0;
+// More keys than anyone types in a fight, all dropped before the score.
+constexpr int kKeysTypedInTheFight = 1000;
 // The pause on "ships remain!", in counting-loop units.
 constexpr double kShipsRemainUnits = 30000;
 
@@ -242,7 +244,7 @@ Shooter::Outcome Shooter::Frame() {
     for (const Can& can : s_.cans) Draw(CanSprite(), can.x, can.y);
   }
 
-  const Key k = pacer_.TakeKey();
+  const Key k = m.InKeyUnshown();
   const Key pad = PadDigit(k);
   ++s_.frame;
 
@@ -414,7 +416,7 @@ void Shooter::GameOver() {
   m.Print("SCORE:" + NumberText(static_cast<float>(s_.score)) + " ");
   // Left at once, the menu would wipe the score before anyone saw it; a
   // key typed in the fight (fire held as the last ship went) does not count.
-  pacer_.DropKeys();
+  m.DiscardKeys(kKeysTypedInTheFight);
   (void)m.WaitKeyFor(kScoreSeconds);
 }
 

@@ -183,12 +183,13 @@ bool MopmanGame::Level1Deadly() const {
 FrameOutcome MopmanGame::Level1Frame() {
   DrawCreatures1(-1);
   // With sound the note stands in for the first of the frame's two waits.
-  Step(2, [&] {
+  pacer_.Frame(2 * SpeedWaitSeconds(c_.SpeedDelay), [&] {
+    if (!s_.sound) return;
     c_.m.Play(Level1Note(s_.musicStep));
     s_.musicStep = s_.musicStep % 8 + 1;
   });
 
-  const std::string key = LevelKey(pacer_.TakeKey(), 1);
+  const std::string key = LevelKey(c_.m.InKeyUnshown(), 1);
   if (key == "5") EraseFigure();
   if (!key.empty() && key != " ") s_.movement = key;
   if (key == " ") {
@@ -318,7 +319,7 @@ FrameOutcome MopmanGame::Level2Frame() {
     s_.musicStep = s_.musicStep % 32 + 1;
   });
 
-  std::string key = LevelKey(pacer_.TakeKey(), 2);
+  std::string key = LevelKey(c_.m.InKeyUnshown(), 2);
   if (key == "5") EraseFigure();
   // The elevator: only inside the shaft, and not past the top or the ground.
   if (key == "8" || key == "2") {

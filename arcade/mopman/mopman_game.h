@@ -87,9 +87,8 @@ class MopmanGame {
   void Pause(double units) { WaitLoopUnits(c_, units); }
   // A tone with sound, else nothing.
   void Beep(double hertz, double ticks);
-  // One step of the animation, shown and lasting `waits` waits of the
-  // speed setting; with sound, `sound` plays in it (and sets the pace when
-  // it is the longer).
+  // One step of an animation between the frames, shown and lasting `waits` waits of the speed setting; with sound, `sound` plays
+  // in it (and sets the pace when it is the longer).
   void Step(double waits, const std::function<void()>& sound);
   // A step whose sound is one tone.
   void ToneStep(double waits, double hertz, double ticks);

@@ -163,7 +163,7 @@ void MopmanGame::StorySequence() {
 
   s_.lives = 3;
   for (int i = 0; i < 100; ++i)
-    if (pacer_.TakeKey() == kExtraLivesKey) s_.lives = 69;
+    if (m.InKey() == kExtraLivesKey) s_.lives = 69;
 }
 
 void MopmanGame::Background() {

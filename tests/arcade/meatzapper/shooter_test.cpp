@@ -416,7 +416,9 @@ TEST(Shooter, AfterTheFirstStarThePictureScrollsEveryFrame) {
 }
 
 // Each frame waits a quarter of the game speed, in counting-loop units.
-TEST(Shooter, EachFrameWaitsAQuarterOfTheGameSpeed) {
+// Sixty frames a second at the fastest speed, thirty at the middle one,
+// fifteen at the slowest.
+TEST(Shooter, EachFrameLastsTheGameSpeedsFrame) {
   const auto frameSeconds = [](float speed) {
     Rig r;
     r.ctx.SpeedDelay = speed;
@@ -426,8 +428,9 @@ TEST(Shooter, EachFrameWaitsAQuarterOfTheGameSpeed) {
     r.Step();
     return r.fe.VirtualTime() - start;
   };
-  EXPECT_NEAR(frameSeconds(16000) - frameSeconds(0), 4000 * kSecondsPerLoopUnit, 1e-9);
-  EXPECT_NEAR(frameSeconds(8000) - frameSeconds(4000), 1000 * kSecondsPerLoopUnit, 1e-9);
+  EXPECT_NEAR(frameSeconds(0), 1.0 / 60, 1e-9);
+  EXPECT_NEAR(frameSeconds(8000), 1.0 / 30, 1e-9);
+  EXPECT_NEAR(frameSeconds(16000), 1.0 / 15, 1e-9);
 }
 
 // --- the whole game through PlayMeatzapper ---------------------------------
