@@ -394,6 +394,29 @@ TEST(Shooter, TheNinthLostShipEndsTheGame) {
   EXPECT_TRUE(ShowsText(r.fe.LastGraphics(), 11, 35, "SCORE: 0 "));
 }
 
+// Fire held as the last ship goes: the keys typed in the fight are dropped,
+// so the score stays its three seconds; a key pressed while it shows still
+// ends it at once.
+TEST(Shooter, TheScoreIgnoresKeysTypedBeforeIt) {
+  struct Case {
+    const char* what;
+    bool pressedDuringScore;
+    double shown;
+  };
+  for (const Case& c : {Case{"fire held", false, 3.0}, Case{"a key during the score", true, 1.0}}) {
+    SCOPED_TRACE(c.what);
+    Rig r;
+    r.Ready();
+    r.fe.TypeAhead(std::string(20, ' '));
+    const double start = r.fe.VirtualTime();
+    if (c.pressedDuringScore) r.fe.Press("k", HeadlessFrontEnd::Arrival::AtTime, start + 1.0);
+    r.game.GameOver();
+    EXPECT_TRUE(ShowsText(r.fe.LastGraphics(), 10, 36, "GAME OVER"));
+    EXPECT_NEAR(r.fe.VirtualTime() - start, c.shown, 1e-9);
+    EXPECT_TRUE(r.fe.ScriptDone());
+  }
+}
+
 TEST(Shooter, AfterTheFirstStarThePictureScrollsEveryFrame) {
   Rig r;
   r.Ready();
