@@ -9,25 +9,22 @@
 #include "arcade/arcade_context.h"
 #include "arcade/frame_pacer.h"
 #include "arcade/mopman/mopman_art.h"
+#include "arcade/mopman/mopman_layout.h"
 
 namespace gf::arcade::mopman {
 
-// The floors the mopman stands on (his y, the top of the figure).
-inline constexpr int kTopFloor = 45;
-inline constexpr int kGroundFloor = 165;
-
 struct MopmanState {
-  int x = 15;
+  int x = kLevel1StartX;
   int y = kGroundFloor;
   std::string movement = "5";  // "4" left, "6" right, "5" stand, "8" up; other keys walk on the spot
   int jump = 0;                // 0 on the ground, counting up while a jump lasts
   int walkFrame = 1;
   bool riding = false;         // hanging on the rope
-  int ropeEnd = 105;           // the swinging rope's free end
+  int ropeEnd = kRopeTopX;     // the swinging rope's free end
   int ropeDirection = -1;      // -1 heading left, +1 heading right
-  int creatureA = 52;          // level 1, the top floor
-  int creatureB = 15;          // level 1, floor 85
-  int block = 260;             // level 2's block creature
+  int creatureA = kCreatureA.start;  // level 1, the top floor
+  int creatureB = kCreatureB.start;  // level 1, floor 85
+  int block = kBlockStart;           // level 2's block creature
   std::array<bool, 4> switches{};  // level 2, floors 45, 85, 125, 165
   int lives = 3;
   bool sound = false;
@@ -104,6 +101,7 @@ class MopmanGame {
   void DrawSwitchesAndWires();
   void DrawBlocks(int colour);
   void DrawRope2(int colour);
+  bool RopeUnderFoot() const;
   bool Level1Deadly() const;
   FrameOutcome Finish(FrameOutcome outcome);  // tells afterFrame
 
