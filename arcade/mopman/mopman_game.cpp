@@ -269,28 +269,40 @@ void MopmanGame::Level1End() {
 
 void MopmanGame::DrawLevel2Fixtures() {
   GraphicsScreen& g = c_.m.Graphics();
-  for (int slab : {60, 140, 180}) g.FilledBox(0, slab, 319, slab + 3, kLevel2SlabColour);
-  g.FilledBox(0, 100, 140, 103, kLevel2SlabColour);
-  g.FilledBox(180, 100, 319, 103, kLevel2SlabColour);
-  g.FilledBox(150, 10, 170, 20, 7);  // the machine
+  for (int floor : kFloors) {
+    const int slab = floor + kSlabBelowFloor;
+    if (floor == kGapFloor) {
+      g.FilledBox(0, slab, kGap.after, slab + 3, kLevel2SlabColour);
+      g.FilledBox(kGap.before, slab, kScreenRight, slab + 3, kLevel2SlabColour);
+    } else {
+      g.FilledBox(0, slab, kScreenRight, slab + 3, kLevel2SlabColour);
+    }
+  }
+  g.FilledBox(kMachineLeft, kMachineTop, kMachineRight, kMachineBottom, 7);
 }
 
 void MopmanGame::DrawSwitchesAndWires() {
   GraphicsScreen& g = c_.m.Graphics();
-  // The shaft: two green uprights with rungs.
-  g.Line(15, 60, 15, 180, 2);
-  g.Line(20, 60, 20, 180, 2);
-  for (int rung = 64; rung < 180; rung += 8) g.Line(15, rung, 20, rung, 2);
-  for (std::size_t i = 0; i < 4; ++i) {
+  // The shaft: two green uprights with rungs, from the top slab to the ground's.
+  const int left = kShaft.after + 5, right = kShaft.before;
+  const int top = kTopFloor + kSlabBelowFloor, bottom = kGroundFloor + kSlabBelowFloor;
+  g.Line(left, top, left, bottom, 2);
+  g.Line(right, top, right, bottom, 2);
+  for (int rung = top + 4; rung < bottom; rung += 8) g.Line(left, rung, right, rung, 2);
+  for (std::size_t i = 0; i < kFloors.size(); ++i) {
     const int y = kFloors[i];
-    g.FilledBox(295, y + 10, 300, y + 20, 5);
-    if (!s_.switches[i]) g.Line(170, 20, 298, y + 10, 14);
+    g.FilledBox(kSwitches.before - 5, y + 10, kSwitches.before, y + 20, 5);
+    if (!s_.switches[i]) g.Line(kMachineRight, kMachineBottom, kSwitches.before - 2, y + 10, 14);
   }
 }
 
 void MopmanGame::DrawBlocks(int colour) {
   GraphicsScreen& g = c_.m.Graphics();
-  for (int top : {55, 135, 175}) g.FilledBox(s_.block, top, s_.block + 5, top + 4, colour);
+  for (int floor : kFloors) {
+    if (floor == kGapFloor) continue;
+    const int top = floor + kBlockBelowFloor;
+    g.FilledBox(s_.block, top, s_.block + kBlockWidth, top + 4, colour);
+  }
 }
 
 void MopmanGame::DrawRope2(int colour) { c_.m.Graphics().Line(kRope2TopX, kRope2TopY, s_.ropeEnd, kRope2FreeY, colour); }
@@ -367,7 +379,7 @@ FrameOutcome MopmanGame::Level2Frame() {
     const std::size_t floor = static_cast<std::size_t>(FloorIndex(s_.y));
     if (!s_.switches[floor]) {
       s_.switches[floor] = true;
-      c_.m.Graphics().Line(170, 20, 298, s_.y + 10, 0);
+      c_.m.Graphics().Line(kMachineRight, kMachineBottom, kSwitches.before - 2, s_.y + 10, 0);
     }
   }
   if (std::all_of(s_.switches.begin(), s_.switches.end(), [](bool on) { return on; }))

@@ -83,6 +83,13 @@ inline constexpr int kRope2TopX = 160, kRope2TopY = 61, kRope2FreeY = 95;
 inline constexpr Span kRope2Sweep = {140, 180};
 inline constexpr int kBlockStart = 260, kBlockStep = 2, kBlockWidth = 5;
 inline constexpr int kLevel2JumpFrames = 4;
+// Each floor's slab lies this far below the mopman's y; the blocks patrol
+// this far below it, on every floor but the gap's.
+inline constexpr int kSlabBelowFloor = 15;
+inline constexpr int kBlockBelowFloor = 10;
+inline constexpr int kScreenRight = 319;
+// The machine the switches' wires lead to, top middle.
+inline constexpr int kMachineLeft = 150, kMachineTop = 10, kMachineRight = 170, kMachineBottom = 20;
 inline constexpr int kLevel1JumpFrames = 2;
 
 }  // namespace gf::arcade::mopman
