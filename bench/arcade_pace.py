@@ -4,8 +4,9 @@
 Runs each game with the pace tool (tests/arcade/pace/pace_run) for a while,
 headless on its virtual clock and, where $DISPLAY is set, for real in the
 window, and prints for each run the frames shown, the mean period between
-them and its standard deviation, the frame rate, how late the frames were
-shown against their deadlines, and (in the window) the CPU the run took.
+them and its standard deviation, the frame rate, how long after its due
+time each frame was on the screen (drawing and showing it), how many
+deadlines slipped, and (in the window) the CPU the run took.
 
     arcade_pace.py PACE_RUN DATA_FOLDER [SECONDS]
 """
@@ -48,12 +49,19 @@ def report(game, speed, clock, frames, cpu_seconds, seconds):
     # A new run of deadlines (the shooter's next game, say) is not a period.
     periods = [p for p in periods if p < 0.5]
     late = [f[1] - f[2] for f in frames]
+    # A frame whose deadline is not the last one plus a period: the
+    # schedule slipped (a frame took longer than its period).
+    dues = [f[2] for f in frames]
+    steps = [b - a for a, b in zip(dues, dues[1:]) if b - a < 0.5]
+    usual = statistics.median(steps)
+    missed = sum(1 for step in steps if abs(step - usual) > 1e-4)
     mean = statistics.mean(periods)
     sd = statistics.pstdev(periods)
     cpu = f"  cpu {100 * cpu_seconds / seconds:5.1f} %" if clock == "window" else ""
     print(f"{game:10} speed {speed:5}  {clock:7} frames {len(frames):4}  period {1000 * mean:7.2f} ms"
           f"  sd {1000 * sd:6.3f} ms  {1 / mean:6.2f} frames/s"
-          f"  late mean {1000 * statistics.mean(late):6.3f} max {1000 * max(late):6.3f} ms{cpu}")
+          f"  shown after due: mean {1000 * statistics.mean(late):6.3f} max {1000 * max(late):6.3f} ms"
+          f"  missed {missed}{cpu}")
 
 
 def main():
