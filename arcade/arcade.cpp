@@ -4,11 +4,12 @@
 #include <cstdlib>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "arcade/speed_file.h"
 #include "engine/screen/screen_helpers.h"
-#include "launcher/file_store.h"
-#include "launcher/instructions.h"
+#include "files/data_files.h"
+#include "files/file_store.h"
 #include "platform/machine.h"
 #include "state/game_state.h"
 
@@ -92,10 +93,12 @@ class Arcade : public Program {
     m_.Colour(4, 7);
     m_.PrintAt(8, 26, "The World's Cheapest Arcade!");
     m_.Colour(1, 7);
+    std::vector<std::string> items;
+    for (const ArcadeGameEntry& game : games_) items.emplace_back(game.title);
+    items.emplace_back(kSpeedItem);
+    items.emplace_back(kMallItem);
     int row = kFirstItemRow;
-    for (const ArcadeGameEntry& game : games_) m_.PrintAt(row++, kItemColumn, game.title);
-    m_.PrintAt(row++, kItemColumn, kSpeedItem);
-    m_.PrintAt(row, kItemColumn, kMallItem);
+    for (const std::string& item : items) m_.PrintAt(row++, kItemColumn, item);
     const std::string notice = arcade::SpeedFileNotice(speedFile_);
     if (!notice.empty()) {
       // Below the window, where the menu's own lines never go.
@@ -107,7 +110,7 @@ class Arcade : public Program {
     m_.Colour(0);
     m_.PrintAt(lastRow + kWarningBelowItems, 22, "SOME GAMES MAY NOT WORK WITH WIN '95!");
     m_.PrintAt(kFirstItemRow, kMarkColumn, std::string(1, cp437::kMenuMark));
-    const MenuChoice choice = RunMenuSelector(m_, kMarkColumn, kFirstItemRow, lastRow, kFirstItemRow);
+    const MenuChoice choice = RunMenuSelector(m_, {"Goofcade", items}, kMarkColumn, kFirstItemRow, lastRow, kFirstItemRow);
     if (choice.Escaped()) return MallChoice();
     return static_cast<std::size_t>(choice.row - kFirstItemRow);
   }
@@ -117,6 +120,9 @@ class Arcade : public Program {
     m_.PrintAt(kBarRow, kBarColumn, std::string(kBarCells, ' '));
     m_.Colour(4, 0);
     m_.PrintAt(kBarRow, kBarColumn, std::string(static_cast<std::size_t>(length), cp437::kMediumShade));
+    m_.Tell({.kind = MeaningKind::Slider,
+             .lines = {"Speed: " + std::to_string(length) + " of " + std::to_string(kBarCells) + " (slow ... fast)"},
+             .answers = {keys::kLeft, keys::kRight, keys::kEnter, keys::kEsc}});
   }
 
   void SpeedScreen() {
@@ -127,6 +133,8 @@ class Arcade : public Program {
     m_.PrintAt(11, 22, "Slow" + std::string(28, ' ') + "Fast");
     m_.PrintAt(13, 26, "Use <- and -> to select speed");
     m_.PrintAt(14, 20, "Press ENTER to confirm or ESC to cancel.");
+    TellText(m_, MeaningKind::Window, "Select Game Speed",
+             {"Use <- and -> to select speed", "Press ENTER to confirm or ESC to cancel."});
     DrawBar(length);
     for (;;) {
       const Key k = m_.WaitKey();

@@ -8,7 +8,7 @@
 #include <string_view>
 
 #include "arcade/speed_range.h"
-#include "launcher/file_store.h"
+#include "files/file_store.h"
 
 namespace gf::arcade {
 

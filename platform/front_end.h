@@ -3,12 +3,13 @@
 // to show the cell buffer (and, where it can, a graphics screen), blocking
 // key input, sleeping, a clock and, where it can, the speaker.
 // Every wait here blocks; nothing spins.
-#include <chrono>
 #include <optional>
 #include <string>
 
+#include "platform/clock.h"
 #include "platform/graphics_screen.h"
 #include "platform/keys.h"
+#include "platform/meaning.h"
 #include "platform/text_screen.h"
 
 namespace gf {
@@ -46,9 +47,7 @@ class FrontEnd {
   // Seconds on a clock that only ever moves forward at an even pace (no
   // midnight, no clock steps), for frame deadlines. A scripted front end
   // gives its virtual clock.
-  virtual double SteadyNow() {
-    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
-  }
+  virtual double SteadyNow() { return SteadySeconds(); }
 
   // Shown while a line is typed, hidden otherwise.
   virtual void SetCursorVisible(bool /*visible*/) {}
@@ -68,6 +67,10 @@ class FrontEnd {
   // Starts a tone on the speaker and returns at once; the machine keeps the
   // time by sleeping for its length. 0 Hz is silence.
   virtual void Tone(double /*hertz*/, double /*seconds*/) {}
+
+  // What the screen just drawn means (see meaning.h). Front ends that show
+  // the cells need nothing more and ignore it.
+  virtual void Tell(const Meaning& /*meaning*/) {}
 };
 
 }  // namespace gf
