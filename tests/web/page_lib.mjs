@@ -108,3 +108,54 @@ export function DecodePng(bytes) {
     },
   };
 }
+
+// A phone standing up: touch, no keyboard, a narrow tall viewport.
+export const kPhone = { width: 393, height: 851, deviceScaleFactor: 2.75, isMobile: true, hasTouch: true };
+export const kPhoneAgent = 'Mozilla/5.0 (Linux; Android 14; Pixel 5) AppleWebKit/537.36 (KHTML, like Gecko) ' +
+  'Chrome/120.0 Mobile Safari/537.36';
+
+// The middle of an element, or throws when it is not shown.
+export async function Middle(page, selector) {
+  const box = await (await page.$(selector))?.boundingBox();
+  if (!box || !box.width) throw new Error(`${selector} is not on the page`);
+  return { x: box.x + box.width / 2, y: box.y + box.height / 2 };
+}
+// A finger's tap on an element.
+export async function Tap(page, selector) {
+  const { x, y } = await Middle(page, selector);
+  await page.touchscreen.tap(x, y);
+}
+// The touch key with this name (its aria-label).
+export const TouchKey = (name) => `.panel button[aria-label="${name}"]`;
+
+// Fingers held on the screen at once: each Down and Up sends every finger
+// still on the glass, as a touch screen does.
+export class Fingers {
+  constructor(session) { this.session = session; this.on = new Map(); this.next = 1; }
+  async Down(point) {
+    const id = this.next++;
+    this.on.set(id, point);
+    await this.Send('touchStart');
+    return id;
+  }
+  async Up(id) {
+    this.on.delete(id);
+    await this.Send('touchEnd');
+  }
+  Send(type) {
+    const touchPoints = [...this.on].map(([id, p]) => ({ x: p.x, y: p.y, id }));
+    return this.session.send('Input.dispatchTouchEvent', { type, touchPoints });
+  }
+}
+
+// What a phone's keyboard does to the focused input: a word composed letter
+// by letter (and perhaps corrected) and then committed, or text put in whole.
+export async function Compose(session, ...stages) {
+  for (const text of stages) {
+    await session.send('Input.dispatchKeyEvent', { type: 'keyDown', key: 'Unidentified', windowsVirtualKeyCode: 229 });
+    await session.send('Input.imeSetComposition', { text, selectionStart: text.length, selectionEnd: text.length });
+  }
+}
+export async function Commit(session, text) {
+  await session.send('Input.insertText', { text });
+}
