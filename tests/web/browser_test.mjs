@@ -11,17 +11,8 @@ const kPalette = [0x000000, 0x0000AA, 0x00AA00, 0x00AAAA, 0xAA0000, 0xAA00AA, 0x
                   0x555555, 0x5555FF, 0x55FF55, 0x55FFFF, 0xFF5555, 0xFF55FF, 0xFFFF55, 0xFFFFFF];
 const hex = (v) => '#' + v.toString(16).padStart(6, '0');
 
-let failures = 0;
-async function Check(name, body) {
-  process.stdout.write(`== ${name}\n`);
-  try {
-    await body();
-  } catch (e) {
-    ++failures;
-    process.stdout.write(`FAIL: ${name}: ${e.message}\n`);
-  }
-}
-function Expect(what, ok) { if (!ok) throw new Error(what); }
+const { Check, Finish } = lib.Checks('web browser');
+const { Expect } = lib;
 
 // The colours (0xRRGGBB) one text cell covers in a 640 x 480 picture: 8
 // pixels across, 16 rows stretched to 19.2 down (a pixel row at each edge
@@ -271,6 +262,4 @@ try {
   await browser.close();
   server.close();
 }
-if (errors.length) { ++failures; process.stdout.write(`FAIL: the page threw: ${errors.join('; ')}\n`); }
-process.stdout.write(failures ? `${failures} failed\n` : 'web browser: all passed\n');
-process.exit(failures ? 1 : 0);
+Finish(errors);

@@ -159,3 +159,30 @@ export async function Compose(session, ...stages) {
 export async function Commit(session, text) {
   await session.send('Input.insertText', { text });
 }
+
+// A test program's checks: each runs on after another fails, `cleanUp`
+// after each one; Finish reports (and what the pages threw) and ends the
+// program. GF_WEB_ONLY=<pattern> runs only the checks whose names match.
+export function Checks(title, cleanUp = async () => {}) {
+  let failures = 0;
+  return {
+    async Check(name, body) {
+      if (process.env.GF_WEB_ONLY && !new RegExp(process.env.GF_WEB_ONLY).test(name)) return;
+      process.stdout.write(`== ${name}\n`);
+      try {
+        await body();
+      } catch (e) {
+        ++failures;
+        process.stdout.write(`FAIL: ${name}: ${e.message}\n`);
+      } finally {
+        await cleanUp();
+      }
+    },
+    Finish(pageErrors) {
+      if (pageErrors.length) { ++failures; process.stdout.write(`FAIL: the page threw: ${pageErrors.join('; ')}\n`); }
+      process.stdout.write(failures ? `${failures} failed\n` : `${title}: all passed\n`);
+      process.exit(failures ? 1 : 0);
+    },
+  };
+}
+export function Expect(what, ok) { if (!ok) throw new Error(what); }

@@ -15,28 +15,17 @@ import * as lib from './page_lib.mjs';
 const [webFolder, nodeModules, chromium] = process.argv.slice(2);
 const { Tap, TouchKey, WaitText } = lib;
 
-let failures = 0;
-// GF_WEB_ONLY=<pattern> runs only the checks whose names match.
-async function Check(name, body) {
-  if (process.env.GF_WEB_ONLY && !new RegExp(process.env.GF_WEB_ONLY).test(name)) return;
-  process.stdout.write(`== ${name}\n`);
-  try {
-    await body();
-  } catch (e) {
-    ++failures;
-    process.stdout.write(`FAIL: ${name}: ${e.message}\n`);
-  } finally {
-    // Tabs a check opened go with it, so the next check's touches reach its own.
-    for (const tab of opened.splice(0)) await tab.close().catch(() => {});
-  }
-}
-function Expect(what, ok) { if (!ok) throw new Error(what); }
+// Tabs a check opened go with it, so the next check's touches reach its own.
+const opened = [];
+const { Check, Finish } = lib.Checks('web phone', async () => {
+  for (const tab of opened.splice(0)) await tab.close().catch(() => {});
+});
+const { Expect } = lib;
 
 const { server, url } = await lib.Serve(webFolder);
 const browser = await lib.Launch(nodeModules, chromium);
 const downloads = fs.mkdtempSync(path.join(os.tmpdir(), 'gfhike2-saves-'));
 const errors = [];
-const opened = [];
 async function NewPhone(query, before) {
   const page = await browser.newPage();
   opened.push(page);
@@ -342,6 +331,4 @@ try {
   server.close();
   fs.rmSync(downloads, { recursive: true, force: true });
 }
-if (errors.length) { ++failures; process.stdout.write(`FAIL: the page threw: ${errors.join('; ')}\n`); }
-process.stdout.write(failures ? `${failures} failed\n` : 'web phone: all passed\n');
-process.exit(failures ? 1 : 0);
+Finish(errors);
