@@ -9,7 +9,7 @@
 #include "platform/cp437.h"
 #include "platform/raster.h"
 
-// The page's side of each call is in pre.js (Module.gf...).
+// The page's side of each call is in page/*.js (Module.gf...).
 EM_JS(void, gf_web_draw, (const std::uint32_t* rgb, int width, int height, bool graphics), {
   Module.gfDraw(HEAPU32.subarray(rgb >> 2, (rgb >> 2) + width * height), width, height, !!graphics);
 });

@@ -5,7 +5,8 @@
 // F-keys, the arrows and Esc, saved, reloaded and restored; Bouncebox is
 // played by the touch pad until a wall is passed; a game controller works
 // the menu; the saves are exported, refused when damaged, wiped, imported
-// and restored; and the page comes back with the network gone.
+// and restored; and the page is installable and comes back with the
+// network gone.
 //   node phone_test.mjs WEB_FOLDER NODE_MODULES CHROMIUM
 import fs from 'node:fs';
 import os from 'node:os';
@@ -315,8 +316,12 @@ try {
     await WaitText(page, 8, 34, '[Aboard Plane]');
   });
 
-  await Check('with the network gone the page still loads and plays', async () => {
+  await Check('installable, and with the network gone the page still loads and plays', async () => {
     await page.evaluate(() => navigator.serviceWorker.ready);
+    const { installabilityErrors } = await keyboard.send('Page.getInstallabilityErrors');
+    Expect(`not installable: ${JSON.stringify(installabilityErrors)}`, installabilityErrors.length === 0);
+    const caches = await page.evaluate(() => caches.keys());
+    Expect(`the page's files kept in ${JSON.stringify(caches)}`, caches.length === 1 && /^gfhike2-[0-9a-f]{16}$/.test(caches[0]));
     await page.setOfflineMode(true);
     server.close();
     server.closeAllConnections();

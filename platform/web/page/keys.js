@@ -13,12 +13,11 @@
 
   // What the page's other scripts share.
   const page = Module.gfPage = {
-    ENTER: 13, ESCAPE: 27, BACKSPACE: 8, SPACE: 32,
-    Extended: function (scan) { return EXTENDED | scan; },
-    FunctionKey: function (n) { return EXTENDED | (58 + n); },
-    UP: EXTENDED | 72, DOWN: EXTENDED | 80, LEFT: EXTENDED | 75, RIGHT: EXTENDED | 77,
-    onFirstKey: [],  // things a browser allows only after the player has done something (sound)
-    Press: null,
+    ENTER: controlKeys.Enter, ESCAPE: controlKeys.Escape, BACKSPACE: controlKeys.Backspace, SPACE: 32,
+    UP: EXTENDED | scanCodes.ArrowUp, DOWN: EXTENDED | scanCodes.ArrowDown,
+    LEFT: EXTENDED | scanCodes.ArrowLeft, RIGHT: EXTENDED | scanCodes.ArrowRight,
+    FunctionKey: function (n) { return EXTENDED | (58 + n); },  // F1 is scan code 59
+    onFirstKey: [],  // what a browser allows only once the player has done something (sound)
   };
 
   const queue = [];
@@ -36,9 +35,8 @@
   // typematic delay and then at its rate, until the returned function lets go.
   const kRepeatAfter = 400, kRepeatEvery = 60;  // ms
   page.Hold = function (code) {
-    let timer = null;
     page.Press(code);
-    timer = setTimeout(function Again() { page.Press(code); timer = setTimeout(Again, kRepeatEvery); }, kRepeatAfter);
+    let timer = setTimeout(function Again() { page.Press(code); timer = setTimeout(Again, kRepeatEvery); }, kRepeatAfter);
     return function () { clearTimeout(timer); };
   };
 
