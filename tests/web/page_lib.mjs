@@ -10,20 +10,24 @@ import { createRequire } from 'node:module';
 const kTypes = { '.html': 'text/html', '.js': 'text/javascript', '.wasm': 'application/wasm', '.svg': 'image/svg+xml',
                  '.webmanifest': 'application/manifest+json' };
 
-// Serves `root` until closed; resolves with its address.
+// Serves `root` until closed; resolves with its address. `changed` maps a
+// file's name to the text served in its place (a new build, say).
 export async function Serve(root) {
+  const changed = new Map();
   const server = http.createServer((request, response) => {
     let name = new URL(request.url, 'http://127.0.0.1').pathname;
     if (name === '/') name = '/index.html';
     const file = path.join(root, path.normalize(name));
-    fs.readFile(file, (error, bytes) => {
+    const Send = (error, bytes) => {
       if (error) { response.writeHead(404); response.end(); return; }
       response.writeHead(200, { 'content-type': kTypes[path.extname(file)] || 'application/octet-stream' });
       response.end(bytes);
-    });
+    };
+    if (changed.has(name.slice(1))) Send(null, changed.get(name.slice(1)));
+    else fs.readFile(file, Send);
   });
   await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
-  return { server, url: `http://127.0.0.1:${server.address().port}/index.html` };
+  return { server, changed, url: `http://127.0.0.1:${server.address().port}/index.html` };
 }
 
 // Chromium headless; its sandbox cannot run as root, so only then is it off.

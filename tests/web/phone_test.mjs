@@ -5,8 +5,8 @@
 // F-keys, the arrows and Esc, saved, reloaded and restored; Bouncebox is
 // played by the touch pad until a wall is passed; a game controller works
 // the menu; the saves are exported, refused when damaged, wiped, imported
-// and restored; and the page is installable and comes back with the
-// network gone.
+// and restored; and the page is installable, a new build's files take the
+// old ones' place, and the page comes back with the network gone.
 //   node phone_test.mjs WEB_FOLDER NODE_MODULES CHROMIUM
 import fs from 'node:fs';
 import os from 'node:os';
@@ -23,7 +23,7 @@ const { Check, Finish } = lib.Checks('web phone', async () => {
 });
 const { Expect } = lib;
 
-const { server, url } = await lib.Serve(webFolder);
+const { server, changed, url } = await lib.Serve(webFolder);
 const browser = await lib.Launch(nodeModules, chromium);
 const downloads = fs.mkdtempSync(path.join(os.tmpdir(), 'gfhike2-saves-'));
 const errors = [];
@@ -316,21 +316,35 @@ try {
     await WaitText(page, 8, 34, '[Aboard Plane]');
   });
 
-  await Check('installable, and with the network gone the page still loads and plays', async () => {
+  await Check("installable; a new build's files replace the old ones; the page plays with the network gone", async () => {
     await page.evaluate(() => navigator.serviceWorker.ready);
     const { installabilityErrors } = await keyboard.send('Page.getInstallabilityErrors');
     Expect(`not installable: ${JSON.stringify(installabilityErrors)}`, installabilityErrors.length === 0);
-    const caches = await page.evaluate(() => caches.keys());
-    Expect(`the page's files kept in ${JSON.stringify(caches)}`, caches.length === 1 && /^gfhike2-[0-9a-f]{16}$/.test(caches[0]));
-    await page.setOfflineMode(true);
+    const Kept = (tab) => tab.evaluate(() => caches.keys());
+    const first = await Kept(page);
+    Expect(`the page's files are kept in ${JSON.stringify(first)}`, first.length === 1 && /^gfhike2-[0-9a-f]{16}$/.test(first[0]));
+    // A new build: its files wait while a tab runs the old one, then replace them.
+    const worker = fs.readFileSync(path.join(webFolder, 'sw.js'), 'utf8');
+    changed.set('sw.js', worker.replace(first[0], 'gfhike2-0123456789abcdef'));
+    await page.evaluate(async () => {
+      const registration = await navigator.serviceWorker.getRegistration();
+      await registration.update();
+      await new Promise((resolve) => { if (registration.waiting) resolve(); else registration.installing.onstatechange = resolve; });
+    });
+    Expect(`while the old page runs: ${JSON.stringify(await Kept(page))}`, (await Kept(page)).length === 2);
+    await page.close();
+    const next = await NewPhone('?wipe=0');
+    await next.waitForFunction(async () => JSON.stringify(await caches.keys()) === '["gfhike2-0123456789abcdef"]', { timeout: 10000, polling: 100 })
+      .catch(async () => { throw new Error(`after the old page closed: ${JSON.stringify(await Kept(next))}`); });
+    await TitleMenu(next);
+    await next.setOfflineMode(true);
     server.close();
     server.closeAllConnections();
-    await page.reload();
-    await TitleMenu(page);
-    await Tap(page, TouchKey('Enter'));
-    await WaitText(page, 20, 34, 'Press Any Key');
+    await next.reload();
+    await TitleMenu(next);
+    await Tap(next, TouchKey('Enter'));
+    await WaitText(next, 20, 34, 'Press Any Key');
   });
-  await page.close();
 } finally {
   await browser.close();
   server.close();
