@@ -195,6 +195,8 @@ try {
       await lib.Keys(privatePage, 'ArrowDown', 'ArrowDown', 'Enter', 'Escape');
       await TitleMenu(privatePage);
       Expect('said twice', (await privatePage.$$eval('#notice:not([hidden])', (n) => n.length)) === 1);
+      await privatePage.click('#notice-close');
+      Expect('the notice stays', await privatePage.$eval('#notice', (n) => n.hidden));
       await lib.Keys(privatePage, 'Enter');
       await lib.WaitText(privatePage, 4, 34, '[Introduction]');
       await privatePage.close();

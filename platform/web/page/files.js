@@ -14,6 +14,14 @@
     document.getElementById('notice-export').hidden = !offerExport;
     notice.hidden = false;
   };
+  // The notice lies over the top of the picture: the player puts it away.
+  const close = document.getElementById('notice-close');
+  if (close) {
+    close.addEventListener('click', function () {
+      close.blur();  // keys are the game's again
+      document.getElementById('notice').hidden = true;
+    });
+  }
   let storing = true;
   page.Storing = function () { return storing; };
   function CannotStore(why) {
