@@ -4,11 +4,11 @@
 #include <vector>
 
 #include "arcade/speed_file.h"
+#include "files/text_lines.h"
 #include "launcher/fkey_macros.h"
 #include "launcher/launcher_texts.h"
 #include "launcher/save_codec.h"
 #include "launcher/save_file.h"
-#include "launcher/text_lines.h"
 #include "state/game_state.h"
 
 namespace gf {

@@ -3,16 +3,15 @@
 #include <fstream>
 #include <iterator>
 #include <system_error>
+#include <utility>
+#include <vector>
 
 #include "engine/screen/screen_helpers.h"
+#include "files/data_files.h"
+#include "files/text_lines.h"
 #include "launcher/launcher_texts.h"
-#include "launcher/text_lines.h"
 #include "platform/machine.h"
 #include "platform/text_screen.h"
-
-#ifndef GFHIKE_DATA_DIR
-#define GFHIKE_DATA_DIR "/usr/local/share/gfhike2"
-#endif
 
 namespace gf {
 
@@ -21,30 +20,6 @@ constexpr int kPageRows = kTextRows - 1;  // the last row holds the prompt
 constexpr int kTabWidth = 8;
 constexpr const char* kMorePrompt = "-- More --";
 }  // namespace
-
-std::vector<std::filesystem::path> DefaultDataFolders() {
-  std::vector<std::filesystem::path> folders = {"."};
-  std::error_code ec;
-  const std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
-  if (!ec) {
-    folders.push_back(exe.parent_path());
-    // An installed game moved elsewhere as a whole (a DESTDIR, say) finds its
-    // data folder where the install put it, beside its bin folder.
-    folders.push_back(exe.parent_path().parent_path() / "share" / "gfhike2");
-  }
-  folders.emplace_back(GFHIKE_DATA_DIR);
-  return folders;
-}
-
-std::optional<std::filesystem::path> FindDataFile(const std::string& name,
-                                                  const std::vector<std::filesystem::path>& folders) {
-  for (const auto& folder : folders) {
-    std::error_code ec;
-    const std::filesystem::path p = folder / name;
-    if (std::filesystem::is_regular_file(p, ec)) return p;
-  }
-  return std::nullopt;
-}
 
 std::vector<std::string> ScreenRowsOf(std::string_view text) {
   std::vector<std::string> rows;
@@ -82,21 +57,28 @@ void ViewInstructions(Machine& m, const std::vector<std::filesystem::path>& fold
   const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
   const std::vector<std::string> rows = ScreenRowsOf(text);
 
+  std::vector<std::string> page;  // as told: any key goes on, Esc or q leaves
+  const auto tell = [&m, &page](MeaningKind kind) {
+    m.Tell({.kind = kind, .lines = std::exchange(page, {}), .answers = {keys::kEnter, keys::kEsc, "q"}});
+  };
   for (std::size_t i = 0; i < rows.size(); ++i) {
     if (i > 0 && i % kPageRows == 0) {
       m.Colour(0, 7);
       m.PrintAt(kTextRows, 1, kMorePrompt);
       m.Colour(15, 0);
+      tell(MeaningKind::Page);
       const Key k = m.WaitKey();
       m.Cls();
       if (k == keys::kEsc || k == "q" || k == "Q") break;  // as `more` stops on q
     }
     // A full row already moves the cursor on; only a shorter one needs the line end.
     m.Print(rows[i], static_cast<int>(rows[i].size()) < kScreenCols);
+    page.push_back(rows[i]);
   }
   m.Colour(14);
   m.Print("", true);
   m.Print("Press Any Key...");
+  tell(MeaningKind::Box);
   m.WaitKey();
   m.Colour(15);
 }
