@@ -42,14 +42,17 @@ const Rect = (page, selector) => page.$eval(selector, (e) => { const r = e.getBo
 const Overlap = (a, b) => a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
 // Every button the player can see: where it is and what it is called.
 const Buttons = (page) => page.$$eval('button', (all) => all.filter((b) => b.offsetParent !== null).map((b) => {
-  const r = b.getBoundingClientRect();
-  return { name: b.getAttribute('aria-label') || b.textContent, x: r.x, y: r.y, w: r.width, h: r.height };
+  const r = b.getBoundingClientRect(), panel = b.closest('.panel');
+  const p = panel ? panel.getBoundingClientRect() : r;
+  return { name: b.getAttribute('aria-label') || b.textContent, x: r.x, y: r.y, w: r.width, h: r.height,
+           cut: r.x < p.x || r.x + r.width > p.x + p.width };
 }));
 async function TouchKeysBesideThePicture(page, viewport) {
   const picture = await Rect(page, '#screen');
   for (const b of await Buttons(page)) {
     Expect(`"${b.name}" is ${b.w} x ${b.h} CSS pixels`, b.w >= 44 && b.h >= 44);
     Expect(`"${b.name}" covers the picture`, !Overlap(b, picture));
+    Expect(`"${b.name}" sticks out of its column`, !b.cut);
   }
   Expect(`the picture (${JSON.stringify(picture)}) is off the screen`, picture.x >= 0 && picture.y >= 0 &&
          picture.x + picture.w <= viewport.width + 0.5 && picture.y + picture.h <= viewport.height + 0.5);
@@ -184,6 +187,12 @@ try {
     await arcade.waitForFunction(() => Module.gfFrameSize && Module.gfFrameSize[1] === 350, { timeout: 10000, polling: 50 });
     await arcade.waitForSelector('#stick button', { visible: true, timeout: 5000 });
     await TouchKeysBesideThePicture(arcade, lib.kPhone);
+    const side = { ...lib.kPhone, width: lib.kPhone.height, height: lib.kPhone.width };
+    await arcade.setViewport(side);
+    await arcade.waitForFunction(() => document.body.classList.contains('landscape'), { timeout: 5000 });
+    await TouchKeysBesideThePicture(arcade, side);
+    await arcade.setViewport(lib.kPhone);
+    await arcade.waitForFunction(() => !document.body.classList.contains('landscape'), { timeout: 5000 });
     const fingers = new lib.Fingers(await arcade.createCDPSession());
     const at = {};
     for (const [name, selector] of [['right', '#stick [aria-label="Right"]'], ['left', '#stick [aria-label="Left"]'],
