@@ -75,7 +75,7 @@
       release();
     }
     button.addEventListener('pointerdown', Down);
-    button.addEventListener('pointerenter', function (e) { if (e.pointerType !== 'mouse' || e.buttons) Down(e); });
+    button.addEventListener('pointerenter', function (e) { if (e.buttons) Down(e); });  // not a pen hovering
     ['pointerup', 'pointercancel', 'pointerleave'].forEach(function (type) { button.addEventListener(type, Up); });
     // The keyboard's way in: Enter or Space on the focused button.
     button.addEventListener('click', function (e) { if (e.detail === 0) page.Press(key); });
