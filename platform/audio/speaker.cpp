@@ -70,35 +70,8 @@ void Speaker::Tone(double hertz, double seconds) {
   SDL_QueueAudio(device_, samples.data(), static_cast<Uint32>(n * sizeof(std::int16_t)));
 }
 
-namespace {
-
-class SpeakerFrontEnd final : public FrontEnd {
- public:
-  explicit SpeakerFrontEnd(std::unique_ptr<FrontEnd> inner) : inner_(std::move(inner)) {}
-  void Present(const TextScreen& screen) override { inner_->Present(screen); }
-  std::optional<Key> NextKey(std::optional<double> timeout) override { return inner_->NextKey(timeout); }
-  void Sleep(double seconds) override { inner_->Sleep(seconds); }
-  double Now() override { return inner_->Now(); }
-  void SetCursorVisible(bool visible) override { inner_->SetCursorVisible(visible); }
-  Capabilities Abilities() const override {
-    Capabilities c = inner_->Abilities();
-    c.sound = speaker_.Available();
-    return c;
-  }
-  void PresentGraphics(const GraphicsScreen& screen) override { inner_->PresentGraphics(screen); }
-  void Tone(double hertz, double seconds) override { speaker_.Tone(hertz, seconds); }
-
- private:
-  // The speaker goes first and the display after it, so the last tones
-  // sound out while the screen is still there.
-  std::unique_ptr<FrontEnd> inner_;
-  mutable Speaker speaker_;  // opened when first asked about
-};
-
-}  // namespace
-
 std::unique_ptr<FrontEnd> WithSpeaker(std::unique_ptr<FrontEnd> inner) {
-  return std::make_unique<SpeakerFrontEnd>(std::move(inner));
+  return WithSpeaker(std::move(inner), [] { return std::make_unique<Speaker>(); });
 }
 
 }  // namespace gf
