@@ -33,7 +33,8 @@ INSTANTIATE_TEST_SUITE_P(
                       RectCase{"WideScreenIsPillarboxed", 1920, 1080, {320, 60, 1280, 960}},
                       RectCase{"TallWindowIsLetterboxed", 1300, 1500, {10, 270, 1280, 960}},
                       RectCase{"JustUnderTwiceStaysAtOnce", 1279, 959, {319, 239, 640, 480}},
-                      RectCase{"SmallWindowFitsWhatItCan", 400, 400, {0, 50, 400, 300}}),
+                      RectCase{"SmallWindowShowsTheTopLeftAtOnce", 400, 400, {0, 0, 640, 480}},
+                      RectCase{"LowWindowIsCentredAcross", 1000, 300, {180, 0, 640, 480}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(RenderTextTest, ACellIsItsGlyphInItsColours) {
