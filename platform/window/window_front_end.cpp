@@ -98,6 +98,7 @@ class SdlWindow final : public WindowFrontEnd {
   SDL_Rect windowed_{};
   std::vector<SDL_GameController*> controllers_;
   window::StickKeys stick_;
+  std::optional<window::Size> xSize_;  // the window's size as X has it, on X11
 };
 
 SdlWindow::SdlWindow(WindowOptions options) {
@@ -161,6 +162,7 @@ SdlWindow::SdlWindow(WindowOptions options) {
     throw WindowUnavailable("no way to draw in the window: " + why);
   }
   SDL_StartTextInput();
+  xSize_ = window::X11WindowSize(window_);
   window::RenderText(text_, false, frame_);
   Show();
 }
@@ -184,9 +186,9 @@ window::Size SdlWindow::DrawableSize() const {
     return s;
   }
   SDL_GetWindowSizeInPixels(window_, &s.w, &s.h);
-  if (const auto real = window::X11WindowSize(window_)) {
-    s.w = std::min(s.w, real->w);
-    s.h = std::min(s.h, real->h);
+  if (xSize_) {
+    s.w = std::min(s.w, xSize_->w);
+    s.h = std::min(s.h, xSize_->h);
   }
   return s;
 }
@@ -293,7 +295,10 @@ void SdlWindow::Handle(const SDL_Event& e) {
       throw InputEnded{};
     case SDL_WINDOWEVENT:
       if (e.window.event == SDL_WINDOWEVENT_CLOSE) throw InputEnded{};
-      if (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) Show();
+      if (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+        xSize_ = window::X11WindowSize(window_);  // asked only when it may have changed: it is a round trip
+        Show();
+      }
       break;
     case SDL_KEYDOWN:
       if ((e.key.keysym.sym == SDLK_RETURN || e.key.keysym.sym == SDLK_KP_ENTER) && (e.key.keysym.mod & KMOD_ALT)) {
