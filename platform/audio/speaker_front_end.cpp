@@ -1,23 +1,19 @@
 #include "platform/audio/speaker_front_end.h"
 
+#include "platform/forwarding_front_end.h"
+
 namespace gf {
 namespace {
 
-class SpeakerFrontEnd final : public FrontEnd {
+class SpeakerFrontEnd final : public OwningForwardingFrontEnd {
  public:
   SpeakerFrontEnd(std::unique_ptr<FrontEnd> inner, SpeakerOpener open)
-      : inner_(std::move(inner)), open_(std::move(open)) {}
-  void Present(const TextScreen& screen) override { inner_->Present(screen); }
-  std::optional<Key> NextKey(std::optional<double> timeout) override { return inner_->NextKey(timeout); }
-  void Sleep(double seconds) override { inner_->Sleep(seconds); }
-  double Now() override { return inner_->Now(); }
-  void SetCursorVisible(bool visible) override { inner_->SetCursorVisible(visible); }
+      : OwningForwardingFrontEnd(std::move(inner)), open_(std::move(open)) {}
   Capabilities Abilities() const override {
-    Capabilities c = inner_->Abilities();
+    Capabilities c = Inner().Abilities();
     c.sound = Device() != nullptr && Device()->Available();
     return c;
   }
-  void PresentGraphics(const GraphicsScreen& screen) override { inner_->PresentGraphics(screen); }
   void Tone(double hertz, double seconds) override {
     if (SpeakerDevice* d = Device()) d->Tone(hertz, seconds);
   }
@@ -31,9 +27,8 @@ class SpeakerFrontEnd final : public FrontEnd {
     return speaker_.get();
   }
 
-  // The speaker goes first and the display after it, so the last tones
-  // sound out while the screen is still there.
-  std::unique_ptr<FrontEnd> inner_;
+  // The base owns the display and lets it go after this speaker, so the
+  // last tones sound out while the screen is still there.
   mutable SpeakerOpener open_;  // used once, when sound is first asked about
   mutable std::unique_ptr<SpeakerDevice> speaker_;
 };

@@ -71,7 +71,8 @@ const SdlModuleCalls* SdlLoader::Load() {
   using Entry = const SdlModuleCalls* (*)();
   const auto entry = reinterpret_cast<Entry>(dlsym(handle_, kSdlModuleSymbol));
   const SdlModuleCalls* calls = entry ? entry() : nullptr;
-  if (calls == nullptr || calls->version != kSdlModuleVersion) {
+  if (calls == nullptr || calls->version != kSdlModuleVersion || calls->gameVersion == nullptr ||
+      std::string_view(calls->gameVersion) != GFHIKE_VERSION) {
     missing_ = "the window module " + module + " belongs to another build of the game";
     return nullptr;
   }

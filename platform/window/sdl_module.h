@@ -16,12 +16,14 @@ namespace gf {
 
 inline constexpr const char* kSdlModuleFile = "gfhike2-sdl.so";
 inline constexpr const char* kSdlModuleSymbol = "gfhike2_sdl_module";
-// Raised whenever the calls below change, so a module left over from
-// another build of the game is refused instead of called.
+// Raised whenever the calls below change. With the game's own version it
+// makes a module left over from another build of the game refused instead
+// of called (the front ends' classes cross between the two).
 inline constexpr int kSdlModuleVersion = 1;
 
 struct SdlModuleCalls {
   int version = kSdlModuleVersion;
+  const char* gameVersion = nullptr;  // GFHIKE_VERSION of the module's build
   // A window, or nullptr with `why` set to one line (no display, say).
   FrontEnd* (*openWindow)(const WindowOptions& options, std::string& why) = nullptr;
   // The speaker; it opens its device when first asked.

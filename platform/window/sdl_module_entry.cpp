@@ -15,7 +15,7 @@ gf::FrontEnd* OpenWindow(const gf::WindowOptions& options, std::string& why) {
 
 gf::SpeakerDevice* OpenSpeaker() { return new gf::Speaker(); }
 
-constexpr gf::SdlModuleCalls kCalls{gf::kSdlModuleVersion, OpenWindow, OpenSpeaker};
+constexpr gf::SdlModuleCalls kCalls{gf::kSdlModuleVersion, GFHIKE_VERSION, OpenWindow, OpenSpeaker};
 
 }  // namespace
 

@@ -30,7 +30,7 @@ said_once() {  # said_once FILE LINE WHAT
 echo "== plain play without the module"
 (cd "$WORK/plain" && env GFHIKE_SEED=1 "$LONE" --plain </dev/null >"$WORK/out.txt" 2>"$WORK/err.txt")
 [ $? -eq 0 ] || { echo "FAIL: plain play ended with status $?"; FAILURES=$((FAILURES + 1)); }
-grep -q "Beyond Hamletopolis" "$WORK/out.txt" || { echo "FAIL: plain play showed no title menu"; FAILURES=$((FAILURES + 1)); }
+grep -q "Start New Game" "$WORK/out.txt" || { echo "FAIL: plain play showed no title menu"; FAILURES=$((FAILURES + 1)); }
 said_once "$WORK/err.txt" "" "plain play"
 
 echo "== --window without the module: one line, status 1"
