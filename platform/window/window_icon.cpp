@@ -1,6 +1,6 @@
 #include "platform/window/window_icon.h"
 
-#include "platform/raster.h"
+#include "platform/vga_palette.h"
 
 namespace gf::window {
 namespace {
