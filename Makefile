@@ -46,6 +46,7 @@ game:
 	@cmake --build $(RELEASE_DIR) --target gfhike2 -j $(JOBS)
 	@mkdir -p game
 	@cp -f $(RELEASE_DIR)/app/gfhike2 game/gfhike2
+	@cp -f $(RELEASE_DIR)/app/gfhike2-sdl.so game/gfhike2-sdl.so
 	@for link in $$(cat $(RELEASE_DIR)/program_links.txt); do ln -sf gfhike2 game/$$link; done
 	@for f in data/*; do [ -f "$$f" ] && cp -f "$$f" game/; done; true
 	@echo "The game is ready in game/ (start it with: make play)"

@@ -29,7 +29,8 @@ std::map<std::string_view, ProgramFactory> ProgramMakers(const WritableFolder& f
       {"gfar6",
        [folder](Machine& m, GameState& s) {
          return MakeArcadeWith(
-             m, s, arcade::ArcadeSetup{.folder = folder.path, .createFolder = folder.ours, .dataFolders = {}, .beforeReplace = {}, .games = {}});
+             m, s, arcade::ArcadeSetup{.folder = folder.path, .createFolder = folder.ours, .dataFolders = {}, .beforeReplace = {}, .games = {},
+                                     .frameTrace = {}});
        }},
   };
 }
