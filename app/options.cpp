@@ -48,13 +48,23 @@ std::string HelpText() {
          "                        is the terminal when started from one)\n"
          "  --plain            plain text: lines out, lines in (screen readers, scripts)\n"
          "  --transcript FILE  append what is seen and typed to FILE\n"
-         "  --help, --version  this text; the version\n"
+         "  --help, --version  this text; the version and the licence\n"
          "Settings: GFHIKE_SEED=N fixes the dice, GFHIKE_WIPE=0 draws without the wipe,\n"
          "GFHIKE_PALETTE=0 keeps the terminal's colours, GFHIKE_DISPLAY=window|terminal|\n"
-         "plain, GFHIKE_TRANSCRIPT=FILE. Saves go to GFHIKE_DIR, else to this folder when\n"
-         "it holds the game's files, else to $XDG_DATA_HOME/gfhike2 (~/.local/share).\n";
+         "plain, GFHIKE_TRANSCRIPT=FILE, ESCDELAY=MS waits that long before a lone Esc.\n"
+         "Files go to GFHIKE_DIR, else to this folder when it holds the game's files,\n"
+         "else saves to $XDG_DATA_HOME/gfhike2 (~/.local/share/gfhike2) and F-keys and\n"
+         "speed to $XDG_CONFIG_HOME/gfhike2 (~/.config/gfhike2). See gfhike2(6).\n"
+         "Found a bug? Play it again with --transcript FILE and mail FILE (it names\n"
+         "the seed) to <gfhike2@nitwitware.invalid>.\n";
 }
 
-std::string VersionText() { return std::string("gfhike2 (Goofhike II) ") + GFHIKE_VERSION + "\n"; }
+std::string VersionText() {
+  return std::string("gfhike2 (Goofhike II) ") + GFHIKE_VERSION + "\n" +
+         "Copyright (C) 2026 The Goofhike II developers\n"
+         "Licence GPLv3+: GNU GPL version 3 or later <https://gnu.org/licenses/gpl.html>.\n"
+         "This is free software: you are free to change and redistribute it.\n"
+         "There is NO WARRANTY, to the extent permitted by law.\n";
+}
 
 }  // namespace gf

@@ -15,7 +15,9 @@ ProgramRegistry GameRegistry() { return GameRegistry(WritableFolder{".", false})
 ProgramRegistry GameRegistry(const WritableFolder& folder) {
   ProgramRegistry r;
   r.Add(kLauncherName, [folder](Machine& m, GameState& s) {
-    return MakeLauncherWith(m, s, LauncherSetup{.folder = folder.path, .createFolder = folder.ours, .dataFolders = {}, .beforeReplace = {}});
+    return MakeLauncherWith(m, s,
+                            LauncherSetup{.folder = folder.path, .settingsFolder = folder.SettingsFolder(),
+                                          .createFolder = folder.ours, .dataFolders = {}, .beforeReplace = {}});
   });
   r.Add("gfar1.dat", MakeArea1);
   r.Add("gfar2.dat", MakeArea2);
@@ -24,7 +26,7 @@ ProgramRegistry GameRegistry(const WritableFolder& folder) {
   r.Add("gfar5.dat", MakeArea5);
   r.Add(arcade::kArcadeName, [folder](Machine& m, GameState& s) {
     return MakeArcadeWith(
-        m, s, arcade::ArcadeSetup{.folder = folder.path, .createFolder = folder.ours, .dataFolders = {}, .beforeReplace = {}, .games = {}});
+        m, s, arcade::ArcadeSetup{.folder = folder.SettingsFolder(), .createFolder = folder.ours, .dataFolders = {}, .beforeReplace = {}, .games = {}});
   });
   return r;
 }
