@@ -90,7 +90,7 @@ fuzz:
 		$(TEST_DIR)/tests/fuzz/chain_fuzz --minutes $(FUZZ_MINUTES) $(if $(FUZZ_SEED),--seed $(FUZZ_SEED))
 
 # Installs what `make game` built and never builds itself, so that `sudo
-# make install` leaves no root-owned files in the build folder. The program
+# make install` compiles nothing as root. The program
 # is stripped on the way, its debug information kept apart under
 # lib/debug/.build-id as Debian keeps it; `make uninstall` removes every
 # file the last install wrote (the build folder's install_manifest.txt).
