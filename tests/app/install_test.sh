@@ -39,7 +39,7 @@ grep -q '^Exec=gfhike2$' "$ROOT/share/applications/gfhike2.desktop" || fail "the
 
 # A new game, "menu", Save Game, slot 1, a name, Set Up F-Keys, F1 as
 # "get seat" with Enter, then Quit, Yes.
-printf '1\nx\nmenu\n2\n1\nhiker\n5\n[f1]\nget seat\ny\n[esc]\n7\ny\n' >"$WORK/save.lines"
+printf '1\nmenu\n2\n1\nhiker\n5\n[f1]\nget seat\ny\n[esc]\n7\ny\n' >"$WORK/save.lines"
 play() {  # play FOLDER ENV... : runs the installed game in FOLDER with only ENV set
   folder=$1
   shift
@@ -87,11 +87,11 @@ head -n 1 "$WORK/here/fkeys.gf2" 2>/dev/null | grep -q '^get seat' || fail "game
 
 echo "== the installed game finds its instructions from anywhere"
 rm -rf "$WORK/here" && mkdir -p "$WORK/here"
-printf '4\nq\n\n' >"$WORK/doc.lines"
+printf '4\n' >"$WORK/doc.lines"
 (cd "$WORK/here" && env -i PATH="$PATH" ${ASAN_OPTIONS:+ASAN_OPTIONS=$ASAN_OPTIONS} HOME="$WORK/home5" \
   "$GAME" --plain <"$WORK/doc.lines" >"$WORK/out.txt" 2>&1)
 grep -q "Can't find gfhike2.doc" "$WORK/out.txt" && fail "the installed game does not find gfhike2.doc"
-grep -q 'Press Any Key...' "$WORK/out.txt" || fail "the instructions did not end with their prompt"
+grep -q "That's it.  Go away and play." "$WORK/out.txt" || fail "the instructions were not printed to their end"
 
 echo "== uninstall removes every file the install wrote, and the game's own folders"
 sh "$DIST/uninstall.sh" "$MANIFEST" "$WORK/root" >"$WORK/uninstall.log" 2>&1 || { cat "$WORK/uninstall.log"; fail "uninstall failed"; }

@@ -62,7 +62,7 @@ appstreamcli validate --no-net "$ROOT/usr/share/metainfo/com.nitwitware.gfhike2.
 echo "== a short game from /usr/games/gfhike2: the save 0600 in the XDG data folder, the F-keys in the config folder"
 # A new game, "get seat", "menu", Save Game, slot 1, a name, Set Up F-Keys,
 # F1 as "look" with Enter, then Quit, Yes.
-printf '1\nx\nget seat\nx\nmenu\n2\n1\nhiker\n5\n[f1]\nlook\ny\n[esc]\n7\ny\n' >"$WORK/game.lines"
+printf '1\nget seat\nmenu\n2\n1\nhiker\n5\n[f1]\nlook\ny\n[esc]\n7\ny\n' >"$WORK/game.lines"
 mkdir -p "$WORK/here"
 (cd "$WORK/here" && env -i PATH=/usr/bin:/bin HOME="$WORK/home" GFHIKE_SEED=1 "$GAME" --plain <"$WORK/game.lines" \
   >"$WORK/out.txt" 2>"$WORK/err.txt") || fail "the game ended with status $?: $(cat "$WORK/err.txt")"
