@@ -22,7 +22,7 @@
 #include "app/programs.h"
 #include "arcade/speed_file.h"
 #include "engine/screen/screen_helpers.h"
-#include "launcher/file_store.h"
+#include "files/file_store.h"
 #include "launcher/fkey_macros.h"
 #include "platform/audio/speaker.h"
 #include "platform/machine.h"

@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
-#include "launcher/file_store.h"
-#include "tests/launcher/launcher_test_support.h"
+#include "files/file_store.h"
+#include "tests/testkit/temp_folder.h"
 
 namespace gf {
 namespace {
