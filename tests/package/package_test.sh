@@ -73,6 +73,8 @@ head -n 1 "$SAVES/gfhike2.sgf" 2>/dev/null | grep -q '^hiker' || fail "no save o
 [ "$(stat -c %a "$SAVES")" = 700 ] || fail "the saves' folder is not 0700"
 head -n 1 "$WORK/home/.config/gfhike2/fkeys.gf2" 2>/dev/null | grep -q '^look' || fail "no F-keys in ~/.config/gfhike2"
 [ -z "$(ls -A "$WORK/here")" ] || fail "the game wrote into the folder it started in: $(ls -A "$WORK/here")"
+printf '4\n' | (cd "$WORK/here" && env -i PATH=/usr/bin:/bin HOME="$WORK/home" "$GAME" --plain >"$WORK/doc.txt" 2>&1)
+grep -q "That's it.  Go away and play." "$WORK/doc.txt" || fail "the game does not find its instructions in /usr/share/games/gfhike2"
 
 if [ "$failures" -gt 0 ]; then
   echo "$failures check(s) failed"
