@@ -36,6 +36,11 @@ readelf -S "$GAME" | grep -q '\.gnu_debuglink' || fail "the installed program ha
 debug=$(grep '^/usr/local/lib/debug/\.build-id/../.*\.debug$' "$MANIFEST" | head -n 1)
 [ -n "$debug" ] && readelf -S "$WORK/root$debug" | grep -q '\.debug_info' || fail "no debug file under lib/debug/.build-id: $debug"
 grep -q '^Exec=gfhike2$' "$ROOT/share/applications/gfhike2.desktop" || fail "the desktop entry does not start gfhike2"
+# The window module is found from the installed program (the display it
+# then asks for does not exist, which is all it may say).
+[ -f "$ROOT/lib/gfhike2/gfhike2-sdl.so" ] || fail "not installed: lib/gfhike2/gfhike2-sdl.so"
+DISPLAY=:987654 SDL_VIDEODRIVER=x11 "$GAME" --window </dev/null >/dev/null 2>"$WORK/err.txt"
+grep -q "window module" "$WORK/err.txt" && fail "the installed game does not find its window module: $(cat "$WORK/err.txt")"
 
 # A new game, "menu", Save Game, slot 1, a name, Set Up F-Keys, F1 as
 # "get seat" with Enter, then Quit, Yes.

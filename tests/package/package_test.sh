@@ -2,9 +2,10 @@
 # The Debian packages `make package` built, as Debian and a player get
 # them: lintian with no error or warning, the hardening flags, the debug
 # information in the -dbgsym package, an honest Installed-Size, the
-# AppStream data; then the package unpacked into a scratch root (dpkg -x)
-# and a short game played from its /usr/games/gfhike2 with HOME in a fresh
-# folder, the save and the F-keys looked for in the XDG folders.
+# AppStream data, SDL needed by gfhike2-sdl alone; then the packages
+# unpacked into a scratch root (dpkg -x) and a short game played from its
+# /usr/games/gfhike2 with HOME in a fresh folder, the save and the F-keys
+# looked for in the XDG folders.
 #
 #   package_test.sh PACKAGE_DIR
 set -u
@@ -15,8 +16,9 @@ failures=0
 fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 deb=$(ls "$OUT"/gfhike2_*.deb 2>/dev/null | head -n 1)
 dbgsym=$(ls "$OUT"/gfhike2-dbgsym_*.deb 2>/dev/null | head -n 1)
+sdl=$(ls "$OUT"/gfhike2-sdl_*.deb 2>/dev/null | head -n 1)
 changes=$(ls "$OUT"/gfhike2_*.changes 2>/dev/null | head -n 1)
-[ -n "$deb" ] && [ -n "$changes" ] || { echo "FAIL: no package in $OUT (make package builds it)"; exit 1; }
+[ -n "$deb" ] && [ -n "$sdl" ] && [ -n "$changes" ] || { echo "FAIL: no package in $OUT (make package builds it)"; exit 1; }
 
 echo "== lintian: no errors, no warnings"
 lintian --fail-on error,warning "$changes" >"$WORK/lintian.txt" 2>&1 || fail "lintian: $(grep -v '^running with root' "$WORK/lintian.txt")"
@@ -24,6 +26,7 @@ lintian --fail-on error,warning "$changes" >"$WORK/lintian.txt" 2>&1 || fail "li
 echo "== the program: hardened, stripped, its debug information in $(basename "${dbgsym:-the -dbgsym package}")"
 ROOT="$WORK/root"
 dpkg -x "$deb" "$ROOT"
+dpkg -x "$sdl" "$WORK/sdl-root"
 GAME="$ROOT/usr/games/gfhike2"
 [ -x "$GAME" ] || fail "no program at /usr/games/gfhike2"
 readelf -h "$GAME" | grep -q 'Type: *DYN' || fail "the program is no PIE"
@@ -58,6 +61,18 @@ size=$(dpkg-deb -f "$deb" Installed-Size)
 [ "$size" = "$kib" ] || fail "Installed-Size $size for $kib KiB of files"
 appstreamcli validate --no-net "$ROOT/usr/share/metainfo/com.nitwitware.gfhike2.metainfo.xml" >"$WORK/appstream.txt" 2>&1 ||
   fail "appstreamcli: $(cat "$WORK/appstream.txt")"
+
+echo "== the window and the sound are gfhike2-sdl's, which alone needs SDL"
+dpkg-deb -f "$deb" Depends | grep -q 'libsdl2' && fail "gfhike2 depends on SDL: $(dpkg-deb -f "$deb" Depends)"
+dpkg-deb -f "$deb" Recommends | grep -q '^gfhike2-sdl ' || fail "gfhike2 does not recommend gfhike2-sdl"
+dpkg-deb -f "$sdl" Depends | grep -q 'libsdl2' || fail "gfhike2-sdl does not depend on SDL"
+module=$(cd "$WORK/sdl-root" && find usr -name gfhike2-sdl.so | head -n 1)
+[ -n "$module" ] || fail "gfhike2-sdl has no gfhike2-sdl.so"
+DISPLAY=:987654 SDL_VIDEODRIVER=x11 "$GAME" --window </dev/null >/dev/null 2>"$WORK/err.txt"
+grep -q "window module" "$WORK/err.txt" || fail "without gfhike2-sdl, --window does not say the module is missing"
+dpkg -x "$sdl" "$ROOT"
+DISPLAY=:987654 SDL_VIDEODRIVER=x11 "$GAME" --window </dev/null >/dev/null 2>"$WORK/err.txt"
+grep -q "window module" "$WORK/err.txt" && fail "the game does not find the module gfhike2-sdl installs: $(cat "$WORK/err.txt")"
 
 echo "== a short game from /usr/games/gfhike2: the save 0600 in the XDG data folder, the F-keys in the config folder"
 # A new game, "get seat", "menu", Save Game, slot 1, a name, Set Up F-Keys,
