@@ -19,7 +19,9 @@ std::map<std::string_view, ProgramFactory> ProgramMakers(const WritableFolder& f
   return {
       {kLauncherName,
        [folder](Machine& m, GameState& s) {
-         return MakeLauncherWith(m, s, LauncherSetup{.folder = folder.path, .createFolder = folder.ours, .dataFolders = {}, .beforeReplace = {}});
+         return MakeLauncherWith(m, s,
+                                 LauncherSetup{.folder = folder.path, .settingsFolder = folder.SettingsFolder(),
+                                               .createFolder = folder.ours, .dataFolders = {}, .beforeReplace = {}});
        }},
       {"gfar1", MakeArea1},
       {"gfar2", MakeArea2},
@@ -29,8 +31,8 @@ std::map<std::string_view, ProgramFactory> ProgramMakers(const WritableFolder& f
       {"gfar6",
        [folder](Machine& m, GameState& s) {
          return MakeArcadeWith(
-             m, s, arcade::ArcadeSetup{.folder = folder.path, .createFolder = folder.ours, .dataFolders = {}, .beforeReplace = {}, .games = {},
-                                     .frameTrace = {}});
+             m, s, arcade::ArcadeSetup{.folder = folder.SettingsFolder(), .createFolder = folder.ours, .dataFolders = {},
+                                       .beforeReplace = {}, .games = {}, .frameTrace = {}});
        }},
   };
 }

@@ -18,12 +18,14 @@ class Launcher : public Program {
  public:
   Launcher(Machine& m, GameState& s, LauncherSetup setup)
       : c_{m, s, FileStore(setup.folder, setup.createFolder),
+           FileStore(setup.settingsFolder.empty() ? setup.folder : setup.settingsFolder, setup.createFolder),
            setup.dataFolders.empty() ? DefaultDataFolders() : std::move(setup.dataFolders)} {
-    c_.files.SetBeforeReplace(std::move(setup.beforeReplace));
+    c_.files.SetBeforeReplace(setup.beforeReplace);
+    c_.settings.SetBeforeReplace(std::move(setup.beforeReplace));
   }
 
   void Run() override {
-    c_.macros = LoadMacros(c_.m, c_.files);
+    c_.macros = LoadMacros(c_.m, c_.settings);
     c_.m.ShowKeyLine(false);
     for (;;) Dispatch(ShowMainMenu(c_.m, c_.s));
   }
