@@ -1,11 +1,25 @@
 #include "platform/clock.h"
 
 #include <cerrno>
-#include <chrono>
 #include <cmath>
 #include <ctime>
 
 namespace gf {
+namespace {
+
+double Seconds(const timespec& t) { return static_cast<double>(t.tv_sec) + t.tv_nsec / 1e9; }
+
+timespec Timespec(double seconds) {
+  const double whole = std::floor(seconds);
+  timespec t{static_cast<time_t>(whole), static_cast<long>((seconds - whole) * 1e9)};
+  if (t.tv_nsec >= 1000000000L) {  // rounding at the top of a second
+    ++t.tv_sec;
+    t.tv_nsec -= 1000000000L;
+  }
+  return t;
+}
+
+}  // namespace
 
 double TimeOfDaySeconds() {
   timespec now{};
@@ -15,16 +29,24 @@ double TimeOfDaySeconds() {
   return local.tm_hour * 3600.0 + local.tm_min * 60.0 + local.tm_sec + now.tv_nsec / 1e9;
 }
 
+// CLOCK_MONOTONIC, which steady_clock reads on Linux too: the deadlines the
+// front ends keep with steady_clock and the ones slept to here are one.
 double SteadySeconds() {
-  return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+  timespec now{};
+  clock_gettime(CLOCK_MONOTONIC, &now);
+  return Seconds(now);
+}
+
+void SleepUntilSteady(double when) {
+  if (!(when > 0)) return;
+  const timespec until = Timespec(when);
+  while (clock_nanosleep(CLOCK_MONOTONIC, TIMER_ABSTIME, &until, nullptr) == EINTR) {
+  }
 }
 
 void SleepSeconds(double seconds) {
   if (!(seconds > 0)) return;
-  const double whole = std::floor(seconds);
-  timespec want{static_cast<time_t>(whole), static_cast<long>((seconds - whole) * 1e9)};
-  timespec left{};
-  while (nanosleep(&want, &left) != 0 && errno == EINTR) want = left;
+  SleepUntilSteady(SteadySeconds() + seconds);
 }
 
 }  // namespace gf

@@ -8,7 +8,14 @@ double TimeOfDaySeconds();
 
 // Seconds on a clock that only moves forward, at an even pace: no jump at
 // midnight or when the system clock is set. For deadlines and frame times.
+// It is the clock std::chrono::steady_clock reads.
 double SteadySeconds();
+
+// Sleeps until the steady clock reads `when` (at once when it has passed),
+// even when a signal wakes the process early. The kernel wakes the process
+// at that time itself, so a deadline costs no rounding to milliseconds and
+// repeated sleeps do not add up their small delays.
+void SleepUntilSteady(double when);
 
 // Sleeps the whole time, even when a signal wakes the process early.
 void SleepSeconds(double seconds);

@@ -5,8 +5,6 @@
 #include <dirent.h>
 
 #include <algorithm>
-#include <chrono>
-#include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <deque>
@@ -22,8 +20,6 @@
 
 namespace gf {
 namespace {
-
-using Clock = std::chrono::steady_clock;
 
 // Whether the machine has a GPU to render with (a DRM render node).
 bool HasGpu() {
@@ -74,8 +70,9 @@ class SdlWindow final : public WindowFrontEnd {
  private:
   // Handles one event; keys go to pending_.
   void Handle(const SDL_Event& e);
-  // Waits for events until the deadline or until a key is pending.
-  void Pump(Clock::time_point deadline, bool untilKey);
+  // Waits for events until the deadline on the steady clock (nullopt: for
+  // ever) or until a key is pending.
+  void Pump(std::optional<double> deadline, bool untilKey);
   void Show();  // the current frame to the window
   void ShowOnSurface();
   void ShowWithRenderer();
@@ -88,6 +85,11 @@ class SdlWindow final : public WindowFrontEnd {
   SDL_Texture* texture_ = nullptr;
   int textureW_ = 0, textureH_ = 0;
   window::Frame frame_;
+  // What the window surface shows, so a present sends only the change.
+  window::Frame shown_;
+  const SDL_Surface* shownSurface_ = nullptr;
+  window::Size shownCanvas_;
+  bool redrawAll_ = true;  // the window lost its picture (exposed, resized)
   TextScreen text_;
   bool onText_ = true;
   bool cursorVisible_ = false;
@@ -208,12 +210,7 @@ void SdlWindow::ShowOnSurface() {
   if (surface == nullptr) return;
   const window::Size s = DrawableSize();
   const window::Rect picture = window::PictureRect(s.w, s.h);
-  if (surface->format->format == SDL_PIXELFORMAT_RGB888) {
-    if (SDL_MUSTLOCK(surface)) SDL_LockSurface(surface);
-    window::DrawPicture(frame_, picture, {static_cast<std::uint32_t*>(surface->pixels), std::min(surface->w, s.w),
-                                          std::min(surface->h, s.h), surface->pitch});
-    if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
-  } else {
+  if (surface->format->format != SDL_PIXELFORMAT_RGB888) {
     // A display of another depth: drawn in 32 bits, converted by SDL.
     std::vector<std::uint32_t> canvas(static_cast<std::size_t>(s.w) * static_cast<std::size_t>(s.h));
     window::DrawPicture(frame_, picture, {canvas.data(), s.w, s.h, s.w * 4});
@@ -221,8 +218,39 @@ void SdlWindow::ShowOnSurface() {
       SDL_BlitSurface(from, nullptr, surface, nullptr);
       SDL_FreeSurface(from);
     }
+    SDL_UpdateWindowSurface(window_);
+    return;
   }
-  SDL_UpdateWindowSurface(window_);
+  const window::Canvas canvas{static_cast<std::uint32_t*>(surface->pixels), std::min(surface->w, s.w),
+                              std::min(surface->h, s.h), surface->pitch};
+  // The surface keeps what was drawn on it, so only the frame's change is
+  // drawn and sent, unless the surface is new or the window had it lost.
+  const bool keeps = !redrawAll_ && surface == shownSurface_ && canvas.width == shownCanvas_.w &&
+                     canvas.height == shownCanvas_.h && frame_.width == shown_.width && frame_.height == shown_.height;
+  std::vector<SDL_Rect> sent;
+  if (SDL_MUSTLOCK(surface)) SDL_LockSurface(surface);
+  if (keeps) {
+    for (const window::Rect& part : window::ChangedParts(shown_, frame_)) {
+      const window::Rect area = window::WindowPart(frame_, picture, part, canvas.width, canvas.height);
+      if (area.w > 0) {
+        window::DrawPicturePart(frame_, picture, canvas, area);
+        sent.push_back({area.x, area.y, area.w, area.h});
+      }
+      for (int y = part.y; y < part.y + part.h; ++y) {
+        const std::size_t at = static_cast<std::size_t>(y) * static_cast<std::size_t>(frame_.width) + static_cast<std::size_t>(part.x);
+        std::copy_n(frame_.rgb.begin() + static_cast<std::ptrdiff_t>(at), part.w, shown_.rgb.begin() + static_cast<std::ptrdiff_t>(at));
+      }
+    }
+  } else {
+    window::DrawPicture(frame_, picture, canvas);
+    sent.push_back({0, 0, canvas.width, canvas.height});
+    shown_ = frame_;
+  }
+  if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
+  if (!sent.empty()) SDL_UpdateWindowSurfaceRects(window_, sent.data(), static_cast<int>(sent.size()));
+  shownSurface_ = surface;
+  shownCanvas_ = {canvas.width, canvas.height};
+  redrawAll_ = false;
 }
 
 void SdlWindow::ShowWithRenderer() {
@@ -281,6 +309,7 @@ void SdlWindow::ToggleFullscreen() {
     const bool full = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
     SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
   }
+  redrawAll_ = true;
   Show();
 }
 
@@ -297,6 +326,7 @@ void SdlWindow::Handle(const SDL_Event& e) {
       if (e.window.event == SDL_WINDOWEVENT_CLOSE) throw InputEnded{};
       if (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
         xSize_ = window::X11WindowSize(window_);  // asked only when it may have changed: it is a round trip
+        redrawAll_ = true;
         Show();
       }
       break;
@@ -325,27 +355,38 @@ void SdlWindow::Handle(const SDL_Event& e) {
   }
 }
 
-void SdlWindow::Pump(Clock::time_point deadline, bool untilKey) {
+// SDL waits in whole milliseconds and may come back a millisecond or more
+// after the time it was given; a frame's deadline wants better than that.
+// So SDL waits for events until shortly before the deadline, and the rest
+// is slept to the deadline itself; keys that came in that rest are taken
+// at the deadline, still within the wait.
+void SdlWindow::Pump(std::optional<double> deadline, bool untilKey) {
+  constexpr double kSdlLateness = 0.002;
   SDL_Event e;
   while (SDL_PollEvent(&e)) Handle(e);
   for (;;) {
     if (untilKey && !pending_.empty()) return;
-    const auto left = std::chrono::duration<double, std::milli>(deadline - Clock::now()).count();
-    if (left <= 0) return;
-    const int ms = deadline == Clock::time_point::max() ? -1 : static_cast<int>(std::ceil(left));
-    if (ms < 0 ? SDL_WaitEvent(&e) : SDL_WaitEventTimeout(&e, ms)) {
-      Handle(e);
-      while (SDL_PollEvent(&e)) Handle(e);
+    if (!deadline) {
+      if (SDL_WaitEvent(&e)) Handle(e);
+    } else {
+      const double left = *deadline - SteadySeconds();
+      if (left <= 0) return;
+      const int ms = static_cast<int>((left - kSdlLateness) * 1000);
+      if (ms < 1) {
+        SleepUntilSteady(*deadline);
+        while (SDL_PollEvent(&e)) Handle(e);
+        return;
+      }
+      if (SDL_WaitEventTimeout(&e, ms)) Handle(e);
     }
+    while (SDL_PollEvent(&e)) Handle(e);
   }
 }
 
 std::optional<Key> SdlWindow::NextKey(std::optional<double> timeoutSeconds) {
   if (pending_.empty()) {
-    const Clock::time_point deadline =
-        timeoutSeconds ? Clock::now() + std::chrono::duration_cast<Clock::duration>(
-                                            std::chrono::duration<double>(std::max(0.0, *timeoutSeconds)))
-                       : Clock::time_point::max();
+    std::optional<double> deadline;
+    if (timeoutSeconds) deadline = SteadySeconds() + std::max(0.0, *timeoutSeconds);
     Pump(deadline, true);
   }
   if (pending_.empty()) return std::nullopt;
@@ -356,7 +397,7 @@ std::optional<Key> SdlWindow::NextKey(std::optional<double> timeoutSeconds) {
 
 void SdlWindow::Sleep(double seconds) {
   if (!(seconds > 0)) return;
-  Pump(Clock::now() + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(seconds)), false);
+  Pump(SteadySeconds() + seconds, false);
 }
 
 double SdlWindow::Now() { return TimeOfDaySeconds(); }

@@ -2,7 +2,10 @@
 // and SDL's key events as the game's keys.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <ostream>
+#include <utility>
+#include <vector>
 
 #include <string>
 
@@ -163,6 +166,59 @@ TEST(DrawPictureTest, TheTextScreensRowsAreSpreadAsTheRendererSpreadsThem) {
 
 TEST(DrawPictureTest, APictureLargerThanTheCanvasKeepsItsTopLeft) {
   EXPECT_EQ(Drawn(Numbered(4, 2), {0, 0, 4, 2}, 3, 1), (std::vector<std::uint32_t>{1, 2, 3}));
+}
+
+// A window that keeps its last picture draws only the frame's changed
+// parts; the pixels must come out as if the whole new frame were drawn.
+struct PartsCase {
+  const char* name;
+  int frameW, frameH;
+  Rect picture;
+  int canvasW, canvasH;
+};
+void PrintTo(const PartsCase& c, std::ostream* os) { *os << c.name; }
+
+class ChangedPartsTest : public ::testing::TestWithParam<PartsCase> {};
+
+TEST_P(ChangedPartsTest, DrawingTheChangedPartsShowsTheNewFrame) {
+  const PartsCase& c = GetParam();
+  const Frame before = Numbered(c.frameW, c.frameH);
+  Frame after = before;
+  // A pixel in each corner, one on a tile's edge and a block across four tiles.
+  for (auto [x, y] : {std::pair{0, 0}, {c.frameW - 1, 0}, {0, c.frameH - 1}, {c.frameW - 1, c.frameH - 1},
+                      {kChangeTile, kChangeTile - 1}})
+    if (x >= 0 && y >= 0) after.rgb[static_cast<std::size_t>(y * c.frameW + x)] = 0xFFFFFFu;
+  for (int y = kChangeTile - 3; y < std::min(c.frameH, kChangeTile + 3); ++y)
+    for (int x = kChangeTile - 2; x < std::min(c.frameW, kChangeTile + 2); ++x) after.rgb[static_cast<std::size_t>(y * c.frameW + x)] = 7u;
+
+  std::vector<std::uint32_t> shown(static_cast<std::size_t>(c.canvasW * c.canvasH), 0xDEADu);
+  const Canvas canvas{shown.data(), c.canvasW, c.canvasH, c.canvasW * 4};
+  DrawPicture(before, c.picture, canvas);
+  for (const Rect& part : ChangedParts(before, after))
+    DrawPicturePart(after, c.picture, canvas, WindowPart(after, c.picture, part, c.canvasW, c.canvasH));
+  EXPECT_EQ(shown, Drawn(after, c.picture, c.canvasW, c.canvasH));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Windows, ChangedPartsTest,
+    ::testing::Values(PartsCase{"LowResolutionDoubled", 320, 200, {0, 0, 640, 480}, 640, 480},
+                      PartsCase{"EgaTripledAndCentred", 640, 350, {20, 10, 1920, 1440}, 1960, 1460},
+                      PartsCase{"TextInAWindowTooSmall", 640, 400, {0, 0, 640, 480}, 500, 300},
+                      PartsCase{"SmallerThanATile", 7, 5, {1, 2, 10, 9}, 12, 12},
+                      PartsCase{"OddScale", 37, 29, {3, 0, 111, 100}, 120, 100}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(ChangedPartsTest, FarApartChangesAreSmallPartsAndNoChangeIsNone) {
+  const Frame before = Numbered(640, 350);
+  EXPECT_TRUE(ChangedParts(before, before).empty());
+  Frame after = before;
+  after.rgb[5] = 0;                  // top left
+  after.rgb[349 * 640 + 639] = 0;    // bottom right
+  const std::vector<Rect> parts = ChangedParts(before, after);
+  ASSERT_EQ(parts.size(), 2u);
+  EXPECT_EQ(parts[0], (Rect{0, 0, kChangeTile, kChangeTile}));
+  // The last band of tiles is cut at the frame's edge (350 rows).
+  EXPECT_EQ(parts[1], (Rect{640 - kChangeTile, 336, kChangeTile, 350 - 336}));
 }
 
 struct ButtonCase {
