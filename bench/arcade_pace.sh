@@ -1,15 +1,17 @@
 #!/bin/sh
 # The arcade's frame pace: each game's frame trace over ten seconds at the
 # speeds 0, 8000 and 16000 (Bouncebox has one pace), headless on the virtual
-# clock and for real in a window under Xvfb: frames, mean period, standard
-# deviation, frame rate, lateness against the deadlines, CPU in the window.
+# clock and for real in a terminal of 80 x 25 and in a window under Xvfb:
+# frames, mean period, standard deviation, the worst period, frame rate,
+# lateness against the deadlines, CPU in the terminal and the window.
 #
 #   bench/arcade_pace.sh [SECONDS]
 #
 # Uses pace_run in $BUILD_DIR (default build/release-test, which `make
-# test-release` builds). Targets: Mopman about 25 and Meatzapper about 30
-# frames a second at 8000, never above 60 at 0, a standard deviation well
-# under a millisecond in the window.
+# test-release` builds); with $BASELINE_BUILD_DIR, the pace_run there runs
+# beside it, each game in turn, for a side-by-side figure. Targets: Mopman about 25 and Meatzapper about 30
+# frames a second at 8000, never above 60 at 0, a mean within 1 % of the
+# frame time and a standard deviation under a millisecond, for real too.
 set -eu
 
 HERE=$(cd "$(dirname "$0")" && pwd)
@@ -37,4 +39,9 @@ else
   unset DISPLAY
 fi
 
-python3 "$HERE/arcade_pace.py" "$PACE_RUN" "$ROOT/data" "${1:-10}"
+BASELINE=
+if [ -n "${BASELINE_BUILD_DIR:-}" ]; then
+  BASELINE=$BASELINE_BUILD_DIR/tests/arcade/pace/pace_run
+  [ -x "$BASELINE" ] || { echo "no program at $BASELINE"; exit 1; }
+fi
+python3 "$HERE/arcade_pace.py" "$PACE_RUN" "$ROOT/data" "${1:-10}" $BASELINE

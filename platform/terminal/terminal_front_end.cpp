@@ -29,6 +29,7 @@
 
 #include "platform/clock.h"
 #include "platform/cp437.h"
+#include "platform/prompt_wakeup.h"
 #include "platform/terminal/colour_map.h"
 #include "platform/terminal/half_blocks.h"
 #include "platform/terminal/key_decode.h"
@@ -167,7 +168,7 @@ class TerminalFrontEnd final : public FrontEnd {
   void SetUpColours();
   std::string RestoreSequence() const;
   enum class Woke { kTimeUp, kInput, kResize };
-  Woke WaitForInput(int ms);
+  Woke WaitForInput(std::optional<Clock::duration> wait);
   bool TakeResize();  // true when the size changed since last asked
   void StopNotingResizes();
 
@@ -198,6 +199,7 @@ class TerminalFrontEnd final : public FrontEnd {
 };
 
 TerminalFrontEnd::TerminalFrontEnd() {
+  AskForPromptWakeUps();
   std::setlocale(LC_ALL, "");
   utf8_ = std::strcmp(nl_langinfo(CODESET), "UTF-8") == 0;
   if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO))
@@ -484,7 +486,7 @@ void TerminalFrontEnd::WaitUntilLargeEnough() {
   curs_set(0);
   while (!LargeEnough()) {
     ShowTooSmall();
-    while (WaitForInput(-1) != Woke::kResize) keys_.clear();
+    while (WaitForInput(std::nullopt) != Woke::kResize) keys_.clear();
     TakeResize();
   }
   keys_.clear();
@@ -521,14 +523,21 @@ bool TerminalFrontEnd::TakeResize() {
   return true;
 }
 
-// Blocks up to `ms` (-1: for ever) for the keyboard or a resize; what the
-// keyboard has is read and decoded into keys_. When the keyboard is no longer
-// there (the terminal was closed) the game ends as on a hang-up rather than
-// spinning on reads that fail.
-TerminalFrontEnd::Woke TerminalFrontEnd::WaitForInput(int ms) {
+// Blocks up to `wait` (nullopt: for ever) for the keyboard or a resize; what
+// the keyboard has is read and decoded into keys_. When the keyboard is no
+// longer there (the terminal was closed) the game ends as on a hang-up rather
+// than spinning on reads that fail. The wait is to the microsecond, not
+// rounded up to a millisecond: an arcade frame's deadline is kept by it.
+TerminalFrontEnd::Woke TerminalFrontEnd::WaitForInput(std::optional<Clock::duration> wait) {
   pollfd fds[2] = {{STDIN_FILENO, POLLIN, 0}, {g_resizePipe[0], POLLIN, 0}};
   if (g_resized) return Woke::kResize;
-  const int ready = poll(fds, 2, ms);
+  timespec timeout{};
+  if (wait) {
+    const auto ns = std::chrono::duration_cast<std::chrono::nanoseconds>(std::max(*wait, Clock::duration::zero())).count();
+    timeout.tv_sec = static_cast<time_t>(ns / 1000000000);
+    timeout.tv_nsec = static_cast<long>(ns % 1000000000);
+  }
+  const int ready = ppoll(fds, 2, wait ? &timeout : nullptr, nullptr);
   if (g_resized) return Woke::kResize;
   if (ready < 0) return errno == EINTR ? Woke::kInput : Woke::kTimeUp;
   if (ready == 0) return Woke::kTimeUp;
@@ -559,10 +568,7 @@ std::optional<Key> TerminalFrontEnd::NextKey(std::optional<double> timeoutSecond
       forever ? Clock::time_point::max()
               : Clock::now() + std::chrono::duration_cast<Clock::duration>(
                                    std::chrono::duration<double>(std::max(0.0, *timeoutSeconds)));
-  auto msUntil = [](Clock::time_point when) {
-    auto left = std::chrono::duration<double, std::milli>(when - Clock::now()).count();
-    return left <= 0 ? 0 : static_cast<int>(std::ceil(left));
-  };
+  auto until = [](Clock::time_point when) { return std::max(Clock::duration::zero(), when - Clock::now()); };
   for (;;) {
     if (!keys_.empty()) {
       Key key = std::move(keys_.front());
@@ -577,9 +583,10 @@ std::optional<Key> TerminalFrontEnd::NextKey(std::optional<double> timeoutSecond
       decoder_->TimedOut(keys_);
       continue;
     }
-    int ms = forever ? -1 : msUntil(deadline);
-    if (holding) ms = ms < 0 ? msUntil(rest) : std::min(ms, msUntil(rest));
-    switch (WaitForInput(ms)) {
+    std::optional<Clock::duration> wait;
+    if (!forever) wait = until(deadline);
+    if (holding) wait = wait ? std::min(*wait, until(rest)) : until(rest);
+    switch (WaitForInput(wait)) {
       case Woke::kResize:
         TakeResize();
         HandleResize();

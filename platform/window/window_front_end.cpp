@@ -11,6 +11,7 @@
 #include <string>
 
 #include "platform/clock.h"
+#include "platform/prompt_wakeup.h"
 #include "platform/quiet_stderr.h"
 #include "platform/window/controller_keys.h"
 #include "platform/window/picture_scale.h"
@@ -104,6 +105,7 @@ class SdlWindow final : public WindowFrontEnd {
 };
 
 SdlWindow::SdlWindow(WindowOptions options) {
+  AskForPromptWakeUps();
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
   // The window surface as X's shared memory, not through an OpenGL test
   // window that would load OpenGL to find out.

@@ -1,8 +1,8 @@
 // Benchmark tool: plays one of the arcade's games without keys for a while
 // and writes its frame trace, headless on a virtual clock or for real in
-// the window.
+// the window or the terminal it is started in.
 //
-//   pace_run GAME SPEED SECONDS TRACE_FILE [--window] [--data FOLDER]
+//   pace_run GAME SPEED SECONDS TRACE_FILE [--window | --terminal] [--data FOLDER]
 //
 // GAME is mopman, bouncebox or meatzapper.
 #include <cstdio>
@@ -14,12 +14,13 @@
 
 #include "platform/headless/headless_front_end.h"
 #include "platform/machine.h"
+#include "platform/terminal/terminal_front_end.h"
 #include "platform/window/window_front_end.h"
 #include "tests/arcade/pace/frame_run.h"
 
 int main(int argc, char** argv) {
   if (argc < 5) {
-    std::fprintf(stderr, "usage: pace_run GAME SPEED SECONDS TRACE_FILE [--window] [--data FOLDER]\n");
+    std::fprintf(stderr, "usage: pace_run GAME SPEED SECONDS TRACE_FILE [--window | --terminal] [--data FOLDER]\n");
     return 2;
   }
   const auto game = gf::arcade::pace::TracedGameNamed(argv[1]);
@@ -34,11 +35,12 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "pace_run: a speed of 0 to 16000 and a number of seconds, please\n");
     return 2;
   }
-  bool window = false;
+  bool window = false, terminal = false;
   std::vector<std::filesystem::path> data;
   for (int i = 5; i < argc; ++i) {
     const std::string a = argv[i];
     if (a == "--window") window = true;
+    else if (a == "--terminal") terminal = true;
     else if (a == "--data" && i + 1 < argc) data.emplace_back(argv[++i]);
   }
   std::ofstream trace(argv[4], std::ios::out | std::ios::trunc);
@@ -49,6 +51,7 @@ int main(int argc, char** argv) {
   try {
     std::unique_ptr<gf::FrontEnd> front;
     if (window) front = gf::MakeWindowFrontEnd();
+    else if (terminal) front = gf::MakeTerminalFrontEnd();
     else front = std::make_unique<gf::HeadlessFrontEnd>();
     gf::Machine m(*front, gf::MachineOptions{false, 1});
     gf::Random rng = m.NewRandom();
