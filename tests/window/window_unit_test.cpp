@@ -187,7 +187,7 @@ TEST_P(ChangedPartsTest, DrawingTheChangedPartsShowsTheNewFrame) {
   // A pixel in each corner, one on a tile's edge and a block across four tiles.
   for (auto [x, y] : {std::pair{0, 0}, {c.frameW - 1, 0}, {0, c.frameH - 1}, {c.frameW - 1, c.frameH - 1},
                       {kChangeTile, kChangeTile - 1}})
-    if (x >= 0 && y >= 0) after.rgb[static_cast<std::size_t>(y * c.frameW + x)] = 0xFFFFFFu;
+    if (x < c.frameW && y < c.frameH) after.rgb[static_cast<std::size_t>(y * c.frameW + x)] = 0xFFFFFFu;
   for (int y = kChangeTile - 3; y < std::min(c.frameH, kChangeTile + 3); ++y)
     for (int x = kChangeTile - 2; x < std::min(c.frameW, kChangeTile + 2); ++x) after.rgb[static_cast<std::size_t>(y * c.frameW + x)] = 7u;
 
