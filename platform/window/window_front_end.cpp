@@ -17,6 +17,7 @@
 #include "platform/window/picture_scale.h"
 #include "platform/window/sdl_keys.h"
 #include "platform/window/window_icon.h"
+#include "platform/window/x11_shared_picture.h"
 #include "platform/window/x11_window.h"
 
 namespace gf {
@@ -48,7 +49,8 @@ bool SoftwareGl() {
 // event or the deadline, and draws only when the game presents a change or
 // the window itself needs it (exposed, resized).
 //
-// Without a GPU the picture goes to the window surface, scaled here: an
+// Without a GPU the picture is scaled here into memory shared with the X
+// server (x11_shared_picture.h), or elsewhere into SDL's window surface: an
 // SDL renderer would be OpenGL drawn by the CPU, some 60 MB and a thread a
 // core to copy one 4:3 picture. With a GPU (or a renderer asked for by
 // name in SDL_RENDER_DRIVER) a renderer draws it.
@@ -82,13 +84,14 @@ class SdlWindow final : public WindowFrontEnd {
   void OpenController(int joystick);
 
   SDL_Window* window_ = nullptr;
-  SDL_Renderer* renderer_ = nullptr;  // none: the window surface
+  SDL_Renderer* renderer_ = nullptr;  // none: X's shared memory, or else the window surface
+  std::unique_ptr<window::X11SharedPicture> shared_;
   SDL_Texture* texture_ = nullptr;
   int textureW_ = 0, textureH_ = 0;
   window::Frame frame_;
   // What the window surface shows, so a present sends only the change.
   window::Frame shown_;
-  const SDL_Surface* shownSurface_ = nullptr;
+  const void* shownOn_ = nullptr;  // the surface (or the shared memory) drawn on
   window::Size shownCanvas_;
   bool redrawAll_ = true;  // the window lost its picture (exposed, resized)
   TextScreen text_;
@@ -159,7 +162,8 @@ SdlWindow::SdlWindow(WindowOptions options) {
       renderer_ = nullptr;
     }
   }
-  if (renderer_ == nullptr && SDL_GetWindowSurface(window_) == nullptr) {
+  if (renderer_ == nullptr) shared_ = window::X11SharedPicture::Open(window_);
+  if (renderer_ == nullptr && shared_ == nullptr && SDL_GetWindowSurface(window_) == nullptr) {
     std::string why = SDL_GetError();
     SDL_DestroyWindow(window_);
     SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER | SDL_INIT_VIDEO);
@@ -176,6 +180,7 @@ SdlWindow::~SdlWindow() {
   for (SDL_GameController* c : controllers_) SDL_GameControllerClose(c);
   if (texture_) SDL_DestroyTexture(texture_);
   if (renderer_) SDL_DestroyRenderer(renderer_);
+  shared_.reset();
   SDL_DestroyWindow(window_);
   SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER | SDL_INIT_VIDEO);
 }
@@ -208,35 +213,44 @@ void SdlWindow::Show() {
 }
 
 void SdlWindow::ShowOnSurface() {
-  SDL_Surface* surface = SDL_GetWindowSurface(window_);  // made again after a resize
-  if (surface == nullptr) return;
   const window::Size s = DrawableSize();
   const window::Rect picture = window::PictureRect(s.w, s.h);
-  if (surface->format->format != SDL_PIXELFORMAT_RGB888) {
-    // A display of another depth: drawn in 32 bits, converted by SDL.
-    std::vector<std::uint32_t> canvas(static_cast<std::size_t>(s.w) * static_cast<std::size_t>(s.h));
-    window::DrawPicture(frame_, picture, {canvas.data(), s.w, s.h, s.w * 4});
-    if (SDL_Surface* from = SDL_CreateRGBSurfaceWithFormatFrom(canvas.data(), s.w, s.h, 32, s.w * 4, SDL_PIXELFORMAT_RGB888)) {
-      SDL_BlitSurface(from, nullptr, surface, nullptr);
-      SDL_FreeSurface(from);
+  window::Canvas canvas;
+  bool fresh = false;
+  SDL_Surface* surface = nullptr;
+  if (shared_) {
+    const auto pixels = shared_->Draw(s.w, s.h);
+    if (!pixels) return;
+    canvas = pixels->canvas;
+    fresh = pixels->fresh;
+  } else {
+    surface = SDL_GetWindowSurface(window_);  // made again after a resize
+    if (surface == nullptr) return;
+    if (surface->format->format != SDL_PIXELFORMAT_RGB888) {
+      // A display of another depth: drawn in 32 bits, converted by SDL.
+      std::vector<std::uint32_t> whole(static_cast<std::size_t>(s.w) * static_cast<std::size_t>(s.h));
+      window::DrawPicture(frame_, picture, {whole.data(), s.w, s.h, s.w * 4});
+      if (SDL_Surface* from = SDL_CreateRGBSurfaceWithFormatFrom(whole.data(), s.w, s.h, 32, s.w * 4, SDL_PIXELFORMAT_RGB888)) {
+        SDL_BlitSurface(from, nullptr, surface, nullptr);
+        SDL_FreeSurface(from);
+      }
+      SDL_UpdateWindowSurface(window_);
+      return;
     }
-    SDL_UpdateWindowSurface(window_);
-    return;
+    canvas = {static_cast<std::uint32_t*>(surface->pixels), std::min(surface->w, s.w), std::min(surface->h, s.h), surface->pitch};
   }
-  const window::Canvas canvas{static_cast<std::uint32_t*>(surface->pixels), std::min(surface->w, s.w),
-                              std::min(surface->h, s.h), surface->pitch};
-  // The surface keeps what was drawn on it, so only the frame's change is
-  // drawn and sent, unless the surface is new or the window had it lost.
-  const bool keeps = !redrawAll_ && surface == shownSurface_ && canvas.width == shownCanvas_.w &&
+  // The pixels keep what was drawn on them, so only the frame's change is
+  // drawn and sent, unless they are new or the window had its picture lost.
+  const bool keeps = !redrawAll_ && !fresh && canvas.pixels == shownOn_ && canvas.width == shownCanvas_.w &&
                      canvas.height == shownCanvas_.h && frame_.width == shown_.width && frame_.height == shown_.height;
-  std::vector<SDL_Rect> sent;
-  if (SDL_MUSTLOCK(surface)) SDL_LockSurface(surface);
+  std::vector<window::Rect> sent;
+  if (surface && SDL_MUSTLOCK(surface)) SDL_LockSurface(surface);
   if (keeps) {
     for (const window::Rect& part : window::ChangedParts(shown_, frame_)) {
       const window::Rect area = window::WindowPart(frame_, picture, part, canvas.width, canvas.height);
       if (area.w > 0) {
         window::DrawPicturePart(frame_, picture, canvas, area);
-        sent.push_back({area.x, area.y, area.w, area.h});
+        sent.push_back(area);
       }
       for (int y = part.y; y < part.y + part.h; ++y) {
         const std::size_t at = static_cast<std::size_t>(y) * static_cast<std::size_t>(frame_.width) + static_cast<std::size_t>(part.x);
@@ -248,9 +262,15 @@ void SdlWindow::ShowOnSurface() {
     sent.push_back({0, 0, canvas.width, canvas.height});
     shown_ = frame_;
   }
-  if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
-  if (!sent.empty()) SDL_UpdateWindowSurfaceRects(window_, sent.data(), static_cast<int>(sent.size()));
-  shownSurface_ = surface;
+  if (surface && SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
+  if (shared_) {
+    shared_->Send(sent);
+  } else if (!sent.empty()) {
+    std::vector<SDL_Rect> rects;
+    for (const window::Rect& r : sent) rects.push_back({r.x, r.y, r.w, r.h});
+    SDL_UpdateWindowSurfaceRects(window_, rects.data(), static_cast<int>(rects.size()));
+  }
+  shownOn_ = canvas.pixels;
   shownCanvas_ = {canvas.width, canvas.height};
   redrawAll_ = false;
 }
@@ -406,6 +426,21 @@ double SdlWindow::Now() { return TimeOfDaySeconds(); }
 
 window::Frame SdlWindow::ReadBack() {
   window::Frame f;
+  if (shared_) {
+    ShowOnSurface();
+    const window::Size s = DrawableSize();
+    const auto pixels = shared_->Draw(s.w, s.h);
+    if (!pixels) return f;
+    f.width = pixels->canvas.width;
+    f.height = pixels->canvas.height;
+    f.rgb.resize(static_cast<std::size_t>(f.width * f.height));
+    for (int y = 0; y < f.height; ++y) {
+      const auto* row = reinterpret_cast<const std::uint32_t*>(reinterpret_cast<const unsigned char*>(pixels->canvas.pixels) +
+                                                                static_cast<std::ptrdiff_t>(y) * pixels->canvas.pitch);
+      for (int x = 0; x < f.width; ++x) f.rgb[static_cast<std::size_t>(y * f.width + x)] = row[x] & 0xFFFFFF;
+    }
+    return f;
+  }
   if (renderer_ == nullptr) {
     ShowOnSurface();
     const SDL_Surface* surface = SDL_GetWindowSurface(window_);
