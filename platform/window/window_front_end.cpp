@@ -218,9 +218,13 @@ void SdlWindow::ShowOnSurface() {
   window::Canvas canvas;
   bool fresh = false;
   SDL_Surface* surface = nullptr;
+  std::optional<window::X11SharedPicture::Pixels> pixels;
   if (shared_) {
-    const auto pixels = shared_->Draw(s.w, s.h);
-    if (!pixels) return;
+    pixels = shared_->Draw(s.w, s.h);
+    // No shared memory for the new size: SDL's window surface from now on.
+    if (!pixels) shared_.reset();
+  }
+  if (pixels) {
     canvas = pixels->canvas;
     fresh = pixels->fresh;
   } else {
