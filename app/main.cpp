@@ -26,6 +26,8 @@
 #include "platform/machine.h"
 #include "platform/plain/plain_front_end.h"
 #include "platform/plain/transcript.h"
+#include "platform/speech/speaking_front_end.h"
+#include "platform/speech/speech_dispatcher.h"
 #include "platform/terminal/terminal_front_end.h"
 #include "platform/window/window_front_end.h"
 #include "state/game_state.h"
@@ -69,6 +71,17 @@ std::unique_ptr<gf::FrontEnd> OpenScreen(const gf::DisplayChoice& choice) {
   }
   if (!front) front = gf::MakeTerminalFrontEnd();
   return gf::WithSpeaker(std::move(front));
+}
+// Reads the game aloud; without the speech service the game says so once
+// and plays on in silence.
+std::unique_ptr<gf::FrontEnd> WithSpeech(std::unique_ptr<gf::FrontEnd> front, bool plain) {
+  gf::OpenedVoice opened = gf::OpenSpeechDispatcher();
+  if (!opened.voice) {
+    std::fprintf(stderr, "gfhike2: %s; playing on without it\n", opened.missing.c_str());
+    return front;
+  }
+  // Plain text already goes on after its boxes.
+  return gf::MakeSpeakingFrontEnd(std::move(front), std::move(opened.voice), {.goOnAfterBoxes = !plain});
 }
 }  // namespace
 
@@ -136,8 +149,9 @@ int main(int argc, char** argv) {
       front = gf::MakePlainFrontEnd(std::move(streams));
     } else {
       front = OpenScreen(choice);
-      if (transcript) recorder = gf::MakeTranscriptFrontEnd(*front, transcript.get());
     }
+    if (options.speak) front = WithSpeech(std::move(front), choice.display == gf::Display::Plain);
+    if (transcript && choice.display != gf::Display::Plain) recorder = gf::MakeTranscriptFrontEnd(*front, transcript.get());
     gf::Machine machine(recorder ? *recorder : *front, machineOptions);
     gf::GameState state = gf::DirectStartState(first);
     gf::Runner runner(machine, registry, gf::ShowNotice);

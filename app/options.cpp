@@ -29,6 +29,7 @@ Options ParseOptions(const std::vector<std::string>& args, const char* (*env)(co
   Options o;
   if (const char* file = env("GFHIKE_TRANSCRIPT"); file && *file) o.transcript = file;
   if (const char* pause = env("GFHIKE_PAUSE"); pause && std::string(pause) == "1") o.pause = true;
+  if (const char* speak = env("GFHIKE_SPEAK"); speak && std::string(speak) == "1") o.speak = true;
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string& a = args[i];
     if (a == "--help" || a == "-h") {
@@ -37,6 +38,8 @@ Options ParseOptions(const std::vector<std::string>& args, const char* (*env)(co
       o.version = true;
     } else if (a == "--pause") {
       o.pause = true;
+    } else if (a == "--speak") {
+      o.speak = true;
     } else if (a == "--plain" || a == "--window" || a == "--terminal") {
       // the display: ChooseDisplay's business
     } else if (Names(a, "--transcript") || Names(a, "--replay")) {
@@ -53,16 +56,17 @@ Options ParseOptions(const std::vector<std::string>& args, const char* (*env)(co
 }
 
 std::string HelpText() {
-  return "Usage: gfhike2 [--terminal | --window | --plain [--pause]] [--transcript FILE]\n"
+  return "Usage: gfhike2 [--terminal | --window | --plain [--pause]] [--speak] [--transcript FILE]\n"
          "       gfhike2 --replay TRANSCRIPT [--transcript FILE]\n"
          "Goofhike II - Beyond Hamletopolis!, a comic text adventure.\n"
          "  --terminal, --window  this terminal, or a window of its own (the default\n"
          "                        is the terminal when started from one)\n"
          "  --plain [--pause]  plain text, lines out and in; --pause: [more] after boxes\n"
+         "  --speak            read the game aloud (speech-dispatcher); boxes go on by themselves\n"
          "  --transcript FILE  append what is seen and typed to FILE\n"
          "  --replay FILE      play a transcript's game again, as plain text\n"
          "  --help, --version  this text; the version\n"
-         "Settings: GFHIKE_SEED=N (dice), GFHIKE_WIPE=0, GFHIKE_PALETTE=0, GFHIKE_PAUSE=1,\n"
+         "Settings: GFHIKE_SEED=N (dice), GFHIKE_WIPE=0, GFHIKE_PALETTE=0, GFHIKE_PAUSE=1, GFHIKE_SPEAK=1,\n"
          "GFHIKE_DISPLAY=window|terminal|plain, GFHIKE_TRANSCRIPT=FILE. Saves go to\n"
          "GFHIKE_DIR, else this folder if it holds the game, else $XDG_DATA_HOME/gfhike2.\n";
 }

@@ -1,0 +1,21 @@
+#pragma once
+// The speech service of Linux desktops, speech-dispatcher, through its
+// client library libspeechd, opened with dlopen only when speech is asked
+// for: a game that never speaks loads none of it, and a machine without
+// it plays on in silence. The service is found the library's own way
+// (SPEECHD_ADDRESS, else the user's socket, started when missing).
+#include <memory>
+#include <string>
+
+#include "platform/speech/voice.h"
+
+namespace gf {
+
+struct OpenedVoice {
+  std::unique_ptr<Voice> voice;  // nullptr when there is no speech
+  std::string missing;           // then why, in one line ("no speech: ...")
+};
+
+OpenedVoice OpenSpeechDispatcher();
+
+}  // namespace gf
