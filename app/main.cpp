@@ -8,6 +8,7 @@
 #include <ctime>
 #include <exception>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <optional>
 #include <memory>
@@ -72,16 +73,12 @@ std::unique_ptr<gf::FrontEnd> OpenScreen(const gf::DisplayChoice& choice) {
   if (!front) front = gf::MakeTerminalFrontEnd();
   return gf::WithSpeaker(std::move(front));
 }
-// Reads the game aloud; without the speech service the game says so once
-// and plays on in silence.
-std::unique_ptr<gf::FrontEnd> WithSpeech(std::unique_ptr<gf::FrontEnd> front, bool plain) {
+// The voice --speak asks for; without the speech service the game says so
+// once and plays on in silence.
+std::unique_ptr<gf::Voice> OpenVoice() {
   gf::OpenedVoice opened = gf::OpenSpeechDispatcher();
-  if (!opened.voice) {
-    std::fprintf(stderr, "gfhike2: %s; playing on without it\n", opened.missing.c_str());
-    return front;
-  }
-  // Plain text already goes on after its boxes.
-  return gf::MakeSpeakingFrontEnd(std::move(front), std::move(opened.voice), {.goOnAfterBoxes = !plain});
+  if (!opened.voice) std::fprintf(stderr, "gfhike2: %s; playing on without it\n", opened.missing.c_str());
+  return std::move(opened.voice);
 }
 }  // namespace
 
@@ -138,6 +135,7 @@ int main(int argc, char** argv) {
   const gf::ProgramRegistry registry =
       gf::GameRegistry(gf::ChooseWritableFolder(Env("GFHIKE_DIR"), Env("XDG_DATA_HOME"), Env("HOME")));
   const std::string first = gf::StartingProgram(argv[0] ? argv[0] : "", registry);
+  std::unique_ptr<gf::Voice> voice = options.speak ? OpenVoice() : nullptr;
   try {
     std::unique_ptr<gf::FrontEnd> front;
     std::unique_ptr<gf::FrontEnd> recorder;
@@ -145,13 +143,19 @@ int main(int argc, char** argv) {
       machineOptions.pacing = false;  // nothing to watch being drawn
       gf::PlainStreams streams{.echo = replay || !isatty(STDIN_FILENO), .pause = options.pause && !replay};
       if (replay) streams.script = std::move(replay->input);
-      if (std::FILE* file = transcript.get()) streams.transcript = [file](const std::string& line) { gf::WriteTranscriptLine(file, line); };
+      std::function<void(const std::string&)> speak = voice ? gf::PlainLineSpeaker(std::move(voice)) : nullptr;
+      std::FILE* file = transcript.get();
+      if (file || speak)
+        streams.transcript = [file, speak](const std::string& line) {
+          if (file) gf::WriteTranscriptLine(file, line);
+          if (speak) speak(line);
+        };
       front = gf::MakePlainFrontEnd(std::move(streams));
     } else {
       front = OpenScreen(choice);
+      if (voice) front = gf::MakeSpeakingFrontEnd(std::move(front), std::move(voice));
+      if (transcript) recorder = gf::MakeTranscriptFrontEnd(*front, transcript.get());
     }
-    if (options.speak) front = WithSpeech(std::move(front), choice.display == gf::Display::Plain);
-    if (transcript && choice.display != gf::Display::Plain) recorder = gf::MakeTranscriptFrontEnd(*front, transcript.get());
     gf::Machine machine(recorder ? *recorder : *front, machineOptions);
     gf::GameState state = gf::DirectStartState(first);
     gf::Runner runner(machine, registry, gf::ShowNotice);

@@ -11,10 +11,9 @@ namespace {
 
 class SpeakingFrontEnd final : public OwningForwardingFrontEnd {
  public:
-  SpeakingFrontEnd(std::unique_ptr<FrontEnd> inner, std::unique_ptr<Voice> voice, SpeakingOptions options)
+  SpeakingFrontEnd(std::unique_ptr<FrontEnd> inner, std::unique_ptr<Voice> voice)
       : OwningForwardingFrontEnd(std::move(inner)),
         voice_(std::move(voice)),
-        options_(options),
         announcer_([this](const std::string& line) { Speak(line); }) {}
   // The last words (the goodbye) are still said.
   ~SpeakingFrontEnd() override { announcer_.Flush(); }
@@ -22,7 +21,7 @@ class SpeakingFrontEnd final : public OwningForwardingFrontEnd {
   std::optional<Key> NextKey(std::optional<double> timeoutSeconds) override {
     const bool waits = !timeoutSeconds || *timeoutSeconds > 0;
     if (waits) announcer_.Flush();
-    if (!timeoutSeconds && options_.goOnAfterBoxes)
+    if (!timeoutSeconds)
       if (std::optional<Key> goOn = announcer_.GoOnKey()) return goOn;
     std::optional<Key> k = Inner().NextKey(timeoutSeconds);
     if (k) {
@@ -44,16 +43,22 @@ class SpeakingFrontEnd final : public OwningForwardingFrontEnd {
   }
 
   std::unique_ptr<Voice> voice_;
-  SpeakingOptions options_;
   Announcer announcer_;
   bool speaking_ = false;  // said something no key has cut short yet
 };
 
 }  // namespace
 
-std::unique_ptr<FrontEnd> MakeSpeakingFrontEnd(std::unique_ptr<FrontEnd> inner, std::unique_ptr<Voice> voice,
-                                               SpeakingOptions options) {
-  return std::make_unique<SpeakingFrontEnd>(std::move(inner), std::move(voice), options);
+std::unique_ptr<FrontEnd> MakeSpeakingFrontEnd(std::unique_ptr<FrontEnd> inner, std::unique_ptr<Voice> voice) {
+  return std::make_unique<SpeakingFrontEnd>(std::move(inner), std::move(voice));
+}
+
+std::function<void(const std::string&)> PlainLineSpeaker(std::unique_ptr<Voice> voice) {
+  std::shared_ptr<Voice> shared(std::move(voice));
+  return [shared](const std::string& line) {
+    if (line.starts_with(plain::kInputMark)) shared->Hush();
+    else if (!line.empty()) shared->Say(line);
+  };
 }
 
 }  // namespace gf
