@@ -1,10 +1,14 @@
 #!/bin/sh
 # The browser test: builds the page with `make web` (into build/web-test,
 # cached between runs and shared by both suites), fetches puppeteer-core
-# from npm once, and plays the page in Debian's chromium. Skips (77) where
+# from npm once, and plays the page in Debian's chromium (browser_test.mjs),
+# and for a player who cannot see it (screen_reader_test.mjs). Skips (77) where
 # chromium, Emscripten, node or npm are missing, or npm cannot be reached.
-#   web_test.sh SOURCE_DIR
+# The game built for this machine plays the same keys as plain text, for
+# the page's live region to be read against.
+#   web_test.sh SOURCE_DIR PLAIN_GAME
 SRC=$1
+GAME=$2
 CHROMIUM=${GF_CHROMIUM:-/usr/bin/chromium}
 [ -x "$CHROMIUM" ] || { echo "SKIP: no chromium at $CHROMIUM (make deps installs it)"; exit 77; }
 command -v emcc >/dev/null 2>&1 || { echo "SKIP: no Emscripten to build the page (make deps installs it)"; exit 77; }
@@ -24,4 +28,7 @@ fi
 make -s -C "$SRC" web JOBS=${GF_WEB_JOBS:-4} WEB_OUT="$CACHE/page" WEB_DIR=build/web-test/build >"$CACHE/build.log" 2>&1 || {
   cat "$CACHE/build.log"; echo "FAIL: make web"; exit 1; }
 flock -u 9
-exec node "$SRC/tests/web/browser_test.mjs" "$CACHE/page" "$CACHE/node_modules" "$CHROMIUM"
+status=0
+node "$SRC/tests/web/browser_test.mjs" "$CACHE/page" "$CACHE/node_modules" "$CHROMIUM" || status=1
+node "$SRC/tests/web/screen_reader_test.mjs" "$CACHE/page" "$CACHE/node_modules" "$CHROMIUM" "$GAME" || status=1
+exit $status

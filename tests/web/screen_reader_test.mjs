@@ -1,0 +1,100 @@
+// The page for a player who cannot see it: its live region, read through a
+// new game's first commands, a box, the quit question and the title menu,
+// says what plain mode prints for the same keys and seed, in the same
+// order, once (a move of a menu's mark says the item now marked); the
+// "Screen reader" switch is the first stop for Tab, lets boxes go on by
+// themselves, says so, and is remembered.
+//   node screen_reader_test.mjs WEB_FOLDER NODE_MODULES CHROMIUM PLAIN_GAME
+import { spawnSync } from 'node:child_process';
+import fs from 'node:fs';
+import os from 'node:os';
+import path from 'node:path';
+import * as lib from './page_lib.mjs';
+
+const [webFolder, nodeModules, chromium, game] = process.argv.slice(2);
+const kSeed = '1';
+const kOn = 'Screen reader on: boxes go on by themselves, so nobody has to hunt for the Any key.';
+function Expect(what, ok) { if (!ok) throw new Error(what); }
+
+// Plain mode's output for these lines, cut where each typed line is: the
+// sentences before the first line typed, then those after each.
+function PlainHeard(lines) {
+  const home = fs.mkdtempSync(path.join(os.tmpdir(), 'gfhike2-plain-'));
+  const run = spawnSync(game, ['--plain'], { input: lines.join('\n') + '\n', encoding: 'utf8',
+    env: { PATH: process.env.PATH, HOME: home, GFHIKE_DIR: home, GFHIKE_SEED: kSeed } });
+  fs.rmSync(home, { recursive: true, force: true });
+  if (run.status !== 0) throw new Error(`plain mode ended with ${run.status}: ${run.stderr}`);
+  const parts = [[]];
+  for (const line of run.stdout.split('\n')) {
+    if (line.startsWith('>')) parts.push([]);
+    else if (line !== '') parts[parts.length - 1].push(line);
+  }
+  return parts;
+}
+
+const Heard = (page) => page.$$eval('#spoken p', (ps) => ps.map((p) => p.textContent));
+// Waits until the live region holds as many sentences as `wanted`, then
+// wants exactly those.
+async function WaitHeard(page, wanted, step) {
+  try {
+    await page.waitForFunction((n) => document.querySelectorAll('#spoken p').length >= n,
+      { timeout: 20000, polling: 50 }, wanted.length);
+  } catch (e) { /* told below */ }
+  const heard = await Heard(page);
+  const at = wanted.findIndex((w, i) => heard[i] !== w);
+  Expect(`after ${step}, sentence ${at + 1} is ${JSON.stringify(heard[at])}, not ${JSON.stringify(wanted[at])}` +
+         `\nheard: ${JSON.stringify(heard.slice(Math.max(0, at - 3), at + 3))}`, at < 0);
+  Expect(`after ${step}, more than was wanted: ${JSON.stringify(heard.slice(wanted.length))}`, heard.length === wanted.length);
+}
+
+const { server, url } = await lib.Serve(webFolder);
+const browser = await lib.Launch(nodeModules, chromium);
+const errors = [];
+let failed = false;
+try {
+  const page = await browser.newPage();
+  page.on('pageerror', (e) => errors.push(String(e)));
+  await page.setViewport({ width: 640, height: 480, deviceScaleFactor: 1 });
+
+  process.stdout.write('== the switch: the first stop for Tab, said, remembered\n');
+  await page.goto(url + `?wipe=0&seed=${kSeed}`);
+  await lib.WaitText(page, 10, 29, '» Start New Game');
+  await page.keyboard.press('Tab');
+  Expect('Tab did not reach the switch', await page.evaluate(() => document.activeElement.id === 'screen-reader'));
+  const name = await page.evaluate(() => document.activeElement.closest('label').textContent.trim());
+  Expect(`the switch is named "${name}"`, name === 'Screen reader');
+  await page.keyboard.press(' ');
+  Expect('Space did not turn the switch on', await page.evaluate(() => document.getElementById('screen-reader').checked));
+  Expect('the game took the switch\'s Space', (await lib.Row(page, 10)).includes('» Start New Game'));
+  Expect('the switch did not say so', (await Heard(page)).at(-1) === kOn);
+  await page.keyboard.press('Tab');
+  Expect('the focus stayed on the switch', await page.evaluate(() => document.activeElement.id !== 'screen-reader'));
+
+  process.stdout.write('== the live region says what plain mode prints\n');
+  await page.reload();
+  await lib.WaitText(page, 10, 29, '» Start New Game');
+  Expect('the switch was forgotten', await page.evaluate(() => document.getElementById('screen-reader').checked));
+  const [menu, plane, gotIt, question, titleAgain] = PlainHeard(['[enter]', 'get seat', 'quit', 'y']);
+  let wanted = [kOn, ...menu];
+  await WaitHeard(page, wanted, 'the title menu');
+  // No key for the introduction's box or for "Got it!": they go on by themselves.
+  const steps = [[['Enter'], plane, 'Enter'], [['get seat', 'Enter'], gotIt, '"get seat"'],
+                 [['quit', 'Enter'], question, '"quit"'], [['y'], titleAgain, 'y'],
+                 [['ArrowDown'], ['* 2. Restore Previous Game'], 'Down'], [['ArrowDown'], ['* 3. Set Up F-Keys'], 'Down again']];
+  for (const [keys, said, step] of steps) {
+    await lib.Keys(page, ...keys);
+    wanted = [...wanted, ...said];
+    await WaitHeard(page, wanted, step);
+  }
+  Expect('the plane was not reached', plane.includes('[Aboard Plane]') && gotIt.includes('Got it!'));
+  await page.close();
+} catch (e) {
+  failed = true;
+  process.stdout.write(`FAIL: ${e.message}\n`);
+} finally {
+  await browser.close();
+  server.close();
+}
+if (errors.length) { failed = true; process.stdout.write(`FAIL: the page threw: ${errors.join('; ')}\n`); }
+process.stdout.write(failed ? 'screen reader: failed\n' : 'screen reader: all passed\n');
+process.exit(failed ? 1 : 0);
