@@ -1,9 +1,10 @@
 // The page for a player who cannot see it: its live region, read through a
 // new game's first commands, a box, the quit question and the title menu,
 // says what plain mode prints for the same keys and seed, in the same
-// order, once (a move of a menu's mark says the item now marked); the
-// "Screen reader" switch is the first stop for Tab, lets boxes go on by
-// themselves, says so, and is remembered.
+// order, once (a move of a menu's mark says the item now marked); Tab
+// walks the page's controls without the picture keeping the focus, to the
+// "Screen reader" switch, which lets boxes go on by themselves, says so,
+// and is remembered.
 //   node screen_reader_test.mjs WEB_FOLDER NODE_MODULES CHROMIUM PLAIN_GAME
 import { spawnSync } from 'node:child_process';
 import fs from 'node:fs';
@@ -56,11 +57,18 @@ try {
   page.on('pageerror', (e) => errors.push(String(e)));
   await page.setViewport({ width: 640, height: 480, deviceScaleFactor: 1 });
 
-  process.stdout.write('== the switch: the first stop for Tab, said, remembered\n');
+  process.stdout.write('== Tab reaches the switch, which says so and is remembered\n');
   await page.goto(url + `?wipe=0&seed=${kSeed}`);
   await lib.WaitText(page, 10, 29, '» Start New Game');
-  await page.keyboard.press('Tab');
-  Expect('Tab did not reach the switch', await page.evaluate(() => document.activeElement.id === 'screen-reader'));
+  const Focused = () => page.evaluate(() => document.activeElement.id || document.activeElement.tagName);
+  const walked = [await Focused()];
+  while (walked.at(-1) !== 'screen-reader' && walked.length <= 12) {
+    await page.keyboard.press('Tab');
+    walked.push(await Focused());
+    Expect(`Tab left the focus where it was: ${walked.join(' > ')}`, walked.at(-1) !== walked.at(-2));
+  }
+  Expect(`Tab never reached the switch: ${walked.join(' > ')}`, walked.at(-1) === 'screen-reader');
+  Expect('the game took a Tab', (await lib.Row(page, 10)).includes('» Start New Game'));
   const name = await page.evaluate(() => document.activeElement.closest('label').textContent.trim());
   Expect(`the switch is named "${name}"`, name === 'Screen reader');
   await page.keyboard.press(' ');

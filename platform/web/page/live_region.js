@@ -2,8 +2,8 @@
 // with what the screen means (plain mode's sentences), and a "Screen
 // reader" switch, remembered in the browser, that lets boxes go on without
 // a key. Both are made here, so the page's markup stays the picture's. The
-// switch is the page's first stop for Tab; it shows while it has the focus
-// (or among the page's buttons, where the page has them).
+// switch is reached by Tab (the first stop on a page of the picture alone,
+// where it shows while it has the focus; else among the page's buttons).
 (function () {
   const kRemembered = 'gfhike2.screenReader';
   const kKept = 200;
