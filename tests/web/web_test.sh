@@ -1,8 +1,9 @@
 #!/bin/sh
 # The browser test: builds the page with `make web` (into build/web-test,
 # cached between runs and shared by both suites), fetches puppeteer-core
-# from npm once, and plays the page in Debian's chromium (browser_test.mjs),
-# and for a player who cannot see it (screen_reader_test.mjs). Skips (77) where
+# from npm once, and plays the page in Debian's chromium, on a desktop
+# (browser_test.mjs), on an emulated phone (phone_test.mjs) and for a player
+# who cannot see it (screen_reader_test.mjs). Skips (77) where
 # chromium, Emscripten, node or npm are missing, or npm cannot be reached.
 # The game built for this machine plays the same keys as plain text, for
 # the page's live region to be read against.
@@ -29,6 +30,7 @@ make -s -C "$SRC" web JOBS=${GF_WEB_JOBS:-4} WEB_OUT="$CACHE/page" WEB_DIR=build
   cat "$CACHE/build.log"; echo "FAIL: make web"; exit 1; }
 flock -u 9
 status=0
-node "$SRC/tests/web/browser_test.mjs" "$CACHE/page" "$CACHE/node_modules" "$CHROMIUM" || status=1
-node "$SRC/tests/web/screen_reader_test.mjs" "$CACHE/page" "$CACHE/node_modules" "$CHROMIUM" "$GAME" || status=1
+for test in browser_test phone_test screen_reader_test; do
+  node "$SRC/tests/web/$test.mjs" "$CACHE/page" "$CACHE/node_modules" "$CHROMIUM" "$GAME" || status=1
+done
 exit $status

@@ -1,14 +1,12 @@
 // For screen readers: a live region beside the picture that the game fills
 // with what the screen means (plain mode's sentences), and a "Screen
 // reader" switch, remembered in the browser, that lets boxes go on without
-// a key. Both are made here, so the page's markup stays the picture's. The
-// switch is reached by Tab (the first stop on a page of the picture alone,
-// where it shows while it has the focus; else among the page's buttons).
+// a key. Both are made here; the switch goes first among the page's buttons.
 (function () {
   const kRemembered = 'gfhike2.screenReader';
-  const kKept = 200;
+  const kKept = 200;  // sentences kept in the region; a reader has long read the older ones
   const kOn = 'Screen reader on: boxes go on by themselves, so nobody has to hunt for the Any key.';
-  const kOff = 'Screen reader off: boxes sit and wait for a key again, like they always did.';  // sentences kept in the region; a reader has long read the older ones
+  const kOff = 'Screen reader off: boxes sit and wait for a key again, like they always did.';
 
   const log = document.createElement('div');
   log.id = 'spoken';
@@ -20,11 +18,11 @@
 
   const label = document.createElement('label');
   label.id = 'screen-reader-switch';
-  const kHidden = 'position:fixed;left:0;top:0;width:1px;height:1px;overflow:hidden;clip:rect(0 0 0 0);white-space:nowrap';
-  const kShown = 'position:fixed;left:4px;top:4px;z-index:3;padding:6px;color:#fff;background:#0000aa;font:16px sans-serif';
+  label.style.cssText = 'display:flex;align-items:center;gap:6px;min-height:46px;padding:0 6px;color:#fff;font:16px sans-serif';
   const box = document.createElement('input');
   box.type = 'checkbox';
   box.id = 'screen-reader';
+  box.style.cssText = 'width:24px;height:24px;margin:0';
   label.append(box, ' Screen reader');
   function Remembered() {
     try { return localStorage.getItem(kRemembered) === '1'; } catch (e) { return false; }
@@ -38,30 +36,13 @@
     log.append(line);
     while (log.childElementCount > kKept) log.firstElementChild.remove();
   }
-  // The switch's own keys stay the switch's, not the game's.
-  box.addEventListener('keydown', function (e) {
-    if (e.key === ' ' || e.key === 'Enter') e.stopPropagation();
-  });
-  // Tab moves between the page's controls and never reaches the game, so
-  // the picture cannot keep the focus.
-  window.addEventListener('keydown', function (e) {
-    if (e.key === 'Tab' && !e.ctrlKey && !e.altKey && !e.metaKey) e.stopImmediatePropagation();
-  }, true);
   box.addEventListener('change', function () {
     try { localStorage.setItem(kRemembered, box.checked ? '1' : '0'); } catch (e) { /* kept for this tab only */ }
     Say(box.checked ? kOn : kOff);
   });
 
   function Place() {
-    const buttons = document.getElementById('page-buttons');
-    if (buttons) {
-      buttons.prepend(label);
-    } else {
-      label.style.cssText = kHidden;
-      box.addEventListener('focus', function () { label.style.cssText = kShown; });
-      box.addEventListener('blur', function () { label.style.cssText = kHidden; });
-      document.body.prepend(label);
-    }
+    document.getElementById('page-buttons').prepend(label);
     document.body.append(log);
     if (box.checked) Say(kOn);
   }
