@@ -18,7 +18,8 @@
 
   const label = document.createElement('label');
   label.id = 'screen-reader-switch';
-  label.style.cssText = 'display:flex;align-items:center;gap:6px;min-height:46px;padding:0 6px;color:#fff;font:16px sans-serif';
+  label.style.cssText = 'display:flex;align-items:center;gap:6px;min-height:46px;padding:2px 6px;box-sizing:border-box;' +
+    'color:#fff;background:#333;border:2px solid #aaa;border-radius:6px;font:16px sans-serif';  // as the buttons beside it
   const box = document.createElement('input');
   box.type = 'checkbox';
   box.id = 'screen-reader';
