@@ -56,19 +56,18 @@ Options ParseOptions(const std::vector<std::string>& args, const char* (*env)(co
 }
 
 std::string HelpText() {
-  return "Usage: gfhike2 [--terminal | --window | --plain [--pause]] [--speak] [--transcript FILE]\n"
-         "       gfhike2 --replay TRANSCRIPT [--transcript FILE]\n"
+  return "Usage: gfhike2 [--terminal | --window | --plain [--pause]] [--speak]\n"
+         "       [--transcript FILE]   or: gfhike2 --replay TRANSCRIPT [--transcript FILE]\n"
          "Goofhike II - Beyond Hamletopolis!, a comic text adventure.\n"
-         "  --terminal, --window  this terminal, or a window of its own (the default\n"
-         "                        is the terminal when started from one)\n"
+         "  --terminal, --window  this terminal or a window (the terminal when run in one)\n"
          "  --plain [--pause]  plain text, lines out and in; --pause: [more] after boxes\n"
-         "  --speak            read the game aloud (speech-dispatcher); boxes go on by themselves\n"
+         "  --speak            read aloud (speech-dispatcher); boxes go on by themselves\n"
          "  --transcript FILE  append what is seen and typed to FILE\n"
          "  --replay FILE      play a transcript's game again, as plain text\n"
          "  --help, --version  this text; the version\n"
-         "Settings: GFHIKE_SEED=N (dice), GFHIKE_WIPE=0, GFHIKE_PALETTE=0, GFHIKE_PAUSE=1, GFHIKE_SPEAK=1,\n"
-         "GFHIKE_DISPLAY=window|terminal|plain, GFHIKE_TRANSCRIPT=FILE. Saves go to\n"
-         "GFHIKE_DIR, else this folder if it holds the game, else $XDG_DATA_HOME/gfhike2.\n";
+         "Settings: GFHIKE_SEED=N (dice), GFHIKE_WIPE=0, GFHIKE_PALETTE=0, GFHIKE_PAUSE=1,\n"
+         "GFHIKE_SPEAK=1, GFHIKE_DISPLAY=window|terminal|plain, GFHIKE_TRANSCRIPT=FILE.\n"
+         "Saves: GFHIKE_DIR, else here if it holds the game, else $XDG_DATA_HOME/gfhike2.\n";
 }
 
 std::string VersionText() { return std::string("gfhike2 (Goofhike II) ") + GFHIKE_VERSION + "\n"; }
