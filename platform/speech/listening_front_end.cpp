@@ -9,6 +9,10 @@ namespace gf {
 
 namespace {
 
+// Said when an arcade game takes the screen: its pictures have no words.
+constexpr const char* kPicturesOnly =
+    "Now a game of pictures, not words: this one needs eyes. The talking starts again when it is over.";
+
 class ListeningFrontEnd final : public OwningForwardingFrontEnd {
  public:
   ListeningFrontEnd(std::unique_ptr<FrontEnd> inner, Listener listener)
@@ -34,9 +38,23 @@ class ListeningFrontEnd final : public OwningForwardingFrontEnd {
     Inner().Tell(meaning);
   }
 
+  void Present(const TextScreen& screen) override {
+    onPictures_ = false;
+    Inner().Present(screen);
+  }
+  void PresentGraphics(const GraphicsScreen& screen) override {
+    // A game that only polls keys never waits: said now, once per game.
+    if (!std::exchange(onPictures_, true)) {
+      announcer_.Flush();
+      listener_.hear(kPicturesOnly);
+    }
+    Inner().PresentGraphics(screen);
+  }
+
  private:
   Listener listener_;
   Announcer announcer_;
+  bool onPictures_ = false;
 };
 
 }  // namespace

@@ -3,7 +3,8 @@
 // the screen means is handed over as sentences (Announcer) when the game
 // next waits for the player, and, while `goOnAfterBoxes` says so, a box or
 // a page that only waits for a key goes on by itself, as in plain mode, so
-// the game never waits on text the player has only heard.
+// the game never waits on text the player has only heard. An arcade game
+// that takes the screen is said to need eyes, once each time.
 #include <functional>
 #include <memory>
 #include <string>
