@@ -34,7 +34,8 @@ std::string ReplyTo(const std::string& command) {
 
 }  // namespace
 
-SsipStandIn::SsipStandIn() : socket_(folder_ / "ssip.sock") {
+SsipStandIn::SsipStandIn(std::function<void(const std::string&)> told)
+    : told_(std::move(told)), socket_(folder_ / "ssip.sock") {
   listener_ = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
   sockaddr_un address{};
   address.sun_family = AF_UNIX;
@@ -65,6 +66,7 @@ std::vector<std::string> SsipStandIn::Said() {
 
 void SsipStandIn::Keep(std::string what) {
   std::lock_guard<std::mutex> lock(mutex_);
+  if (told_) told_(what);
   asked_.push_back(std::move(what));
 }
 

@@ -4,6 +4,7 @@
 // keeps what it was asked to do, in order: "say TEXT" for each message,
 // "cancel" for each time speech was cut short.
 #include <filesystem>
+#include <functional>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -15,7 +16,8 @@ namespace gf::test {
 
 class SsipStandIn {
  public:
-  SsipStandIn();
+  // `told`, when given, also gets each thing asked as it is asked.
+  explicit SsipStandIn(std::function<void(const std::string&)> told = nullptr);
   ~SsipStandIn();
   SsipStandIn(const SsipStandIn&) = delete;
   SsipStandIn& operator=(const SsipStandIn&) = delete;
@@ -32,6 +34,7 @@ class SsipStandIn {
   void Talk(int client);
   void Keep(std::string what);
 
+  std::function<void(const std::string&)> told_;
   TempFolder folder_;
   std::filesystem::path socket_;
   int listener_ = -1;
