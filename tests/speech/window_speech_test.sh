@@ -50,7 +50,11 @@ retry 50 heard_in_order "say   5. Quit" "cancel" "say [Introduction]" ||
   fail "the menu was not cut short before the introduction: $(cat "$WORK/got.txt")"
 
 echo "== a command's first key cuts the room short; Got it! is said and goes on"
-xdotool type --delay 20 "get seat"
+# The room is cut short by the "g", before the line is ended.
+xdotool type "g"
+retry 100 heard_in_order "say The front of the plane is north; the back of the plane is south." "cancel" ||
+  fail "the first key of a command did not cut the room short: $(cat "$WORK/got.txt")"
+xdotool type --delay 20 "et seat"
 xdotool key --clearmodifiers Return
 retry 100 heard "say Got it!" || fail "Got it! was not said: $(asked)"
 retry 50 heard_in_order "say The front of the plane is north; the back of the plane is south." "cancel" "say Got it!" "say Score: 5" \
