@@ -10,8 +10,6 @@ namespace gf {
 
 namespace {
 
-constexpr const char* kLibrary = "libspeechd.so.2";
-
 // The few calls the game makes, looked up in the library by name; their
 // types come from its own header.
 struct SpeechCalls {
@@ -63,16 +61,16 @@ class SpeechDispatcherVoice final : public Voice {
 
 }  // namespace
 
-OpenedVoice OpenSpeechDispatcher() {
-  void* library = dlopen(kLibrary, RTLD_NOW | RTLD_LOCAL);
+OpenedVoice OpenSpeechDispatcher(const char* libraryName) {
+  void* library = dlopen(libraryName, RTLD_NOW | RTLD_LOCAL);
   if (library == nullptr)
-    return {nullptr, std::string("no speech: speech-dispatcher's library ") + kLibrary +
+    return {nullptr, std::string("no speech: speech-dispatcher's library ") + libraryName +
                          " is not installed (Debian: apt install speech-dispatcher)"};
   SpeechCalls calls;
   if (!Find(library, "spd_open2", calls.open) || !Find(library, "spd_say", calls.say) ||
       !Find(library, "spd_cancel", calls.cancel) || !Find(library, "spd_close", calls.close)) {
     dlclose(library);
-    return {nullptr, std::string("no speech: ") + kLibrary + " lacks the calls the game needs"};
+    return {nullptr, std::string("no speech: ") + libraryName + " lacks the calls the game needs"};
   }
   char* error = nullptr;
   // The default address: SPEECHD_ADDRESS, else the user's own socket, the

@@ -16,6 +16,8 @@ struct OpenedVoice {
   std::string missing;           // then why, in one line ("no speech: ...")
 };
 
-OpenedVoice OpenSpeechDispatcher();
+// `library` is the client library's file name: the installed one, or in a
+// test one that is missing or is not it.
+OpenedVoice OpenSpeechDispatcher(const char* library = "libspeechd.so.2");
 
 }  // namespace gf

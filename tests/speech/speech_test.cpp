@@ -148,6 +148,25 @@ TEST_F(SpokenGame, WithoutTheServiceTheGameSaysSoOnceAndPlaysTheSameInSilence) {
   EXPECT_TRUE(said[0].ends_with("nobody.sock: No such file or directory); playing on without it")) << said[0];
 }
 
+// Without the library, or with something else under its name, the player
+// is told which, and what to install.
+TEST(Speech, WithoutItsLibraryTheReasonNamesIt) {
+  struct Case {
+    const char* library;
+    const char* missing;
+  };
+  for (const Case& c : {
+           Case{"libspeechd-nowhere.so.2",
+                "no speech: speech-dispatcher's library libspeechd-nowhere.so.2 is not installed"
+                " (Debian: apt install speech-dispatcher)"},
+           Case{"libm.so.6", "no speech: libm.so.6 lacks the calls the game needs"},
+       }) {
+    const OpenedVoice opened = OpenSpeechDispatcher(c.library);
+    EXPECT_EQ(opened.voice, nullptr) << c.library;
+    EXPECT_EQ(opened.missing, c.missing);
+  }
+}
+
 TEST_F(SpokenGame, GfhikeSpeakSaysTheSameAsTheOption) {
   SsipStandIn service;
   const GameRun run = Play("5\ny\n", {"--plain"}, service.Address(), {"GFHIKE_SPEAK=1"});
