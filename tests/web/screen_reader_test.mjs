@@ -4,7 +4,10 @@
 // order, once (a move of a menu's mark says the item now marked); Tab
 // walks the page's controls without the picture keeping the focus, to the
 // "Screen reader" switch, which lets boxes go on by themselves, says so,
-// and is remembered.
+// and is remembered. On a phone, the accessibility tree names every
+// control (the command input, each touch key, the arcade's pad, the saves'
+// buttons) in words, and Tab goes round all of them, none keeping the
+// focus, forwards and back, the game taking none of it.
 //   node screen_reader_test.mjs WEB_FOLDER NODE_MODULES CHROMIUM PLAIN_GAME
 import { spawnSync } from 'node:child_process';
 import fs from 'node:fs';
@@ -46,6 +49,30 @@ async function WaitHeard(page, wanted, step) {
   Expect(`after ${step}, sentence ${at + 1} is ${JSON.stringify(heard[at])}, not ${JSON.stringify(wanted[at])}` +
          `\nheard: ${JSON.stringify(heard.slice(Math.max(0, at - 3), at + 3))}`, at < 0);
   Expect(`after ${step}, more than was wanted: ${JSON.stringify(heard.slice(wanted.length))}`, heard.length === wanted.length);
+}
+
+// The accessibility tree as a screen reader gets it: [role, name] of each
+// node, in the reading order.
+async function Named(page) {
+  const found = [];
+  (function Walk(node) {
+    if (!node) return;
+    if (node.role !== 'RootWebArea') found.push([node.role, node.name || '']);
+    for (const child of node.children || []) Walk(child);
+  })(await page.accessibility.snapshot({ interestingOnly: false }));
+  return found;
+}
+function ExpectNamed(found, role, names, where) {
+  const have = found.filter(([r]) => r === role).map(([, n]) => n);
+  for (const name of names)
+    Expect(`${where}: no ${role} named "${name}" among ${JSON.stringify(have)}`,
+      have.some((n) => (name instanceof RegExp ? name.test(n) : n === name)));
+}
+// Every button a screen reader meets is called something in words: a
+// glyph alone (an arrow, the keyboard sign) says nothing.
+function ExpectButtonsInWords(found, where) {
+  for (const [role, name] of found)
+    if (role === 'button') Expect(`${where}: a button named ${JSON.stringify(name)}`, /^([A-Z0-9]|.*[A-Za-z]{2})/.test(name));
 }
 
 const { server, url } = await lib.Serve(webFolder);
@@ -96,6 +123,65 @@ try {
   }
   Expect('the plane was not reached', plane.includes('[Aboard Plane]') && gotIt.includes('Got it!'));
   await page.close();
+
+  process.stdout.write('== on a phone: every control named in words; Tab goes round them all, forwards and back\n');
+  const phone = await browser.newPage();
+  phone.on('pageerror', (e) => errors.push(String(e)));
+  await phone.setUserAgent(lib.kPhoneAgent);
+  await phone.setViewport(lib.kPhone);
+  await phone.goto(url + `?wipe=0&seed=${kSeed}`);
+  await lib.WaitText(phone, 10, 29, '» Start New Game');
+  const found = await Named(phone);
+  ExpectNamed(found, 'textbox', ['Command'], 'the phone');
+  ExpectNamed(found, 'checkbox', ['Screen reader'], 'the phone');
+  ExpectNamed(found, 'log', ['Game text'], 'the phone');
+  ExpectNamed(found, 'button', ['Enter', 'Escape', 'Left', 'Up', 'Down', 'Right', 'Space', 'Y', 'N', 'Keyboard',
+    ...Array.from({ length: 10 }, (_, k) => new RegExp(`^F${k + 1}\\b`)), 'Export saves', 'Import saves'], 'the phone');
+  ExpectButtonsInWords(found, 'the phone');
+  // What Tab can reach: the tree's controls, each once.
+  const controls = found.filter(([role]) => ['textbox', 'checkbox', 'button'].includes(role)).map(([, n]) => n);
+  const FocusedName = () => phone.evaluate(() => {
+    const e = document.activeElement;
+    if (!e || e === document.body) return null;
+    const label = e.closest('label');
+    return e.getAttribute('aria-label') || (label ? label.textContent.trim() : e.textContent.trim());
+  });
+  async function Walk(back) {
+    const walked = [];
+    for (let i = 0; i <= controls.length + 2; ++i) {
+      if (back) await phone.keyboard.down('Shift');
+      await phone.keyboard.press('Tab');
+      if (back) await phone.keyboard.up('Shift');
+      const name = await FocusedName();
+      // Out of the page, or round to where it began (headless chromium,
+      // with no address bar to go to, does either).
+      if (name === null || (walked.length && name === walked[0])) return walked;
+      walked.push(name);
+    }
+    throw new Error(`${back ? 'Shift+Tab' : 'Tab'} went neither out nor round: ${walked.join(' > ')}`);
+  }
+  await phone.evaluate(() => document.activeElement && document.activeElement.blur());
+  const forwards = await Walk(false);
+  Expect(`Tab walked ${JSON.stringify(forwards)}, not each of ${JSON.stringify(controls)} once`,
+    forwards.length === controls.length && controls.every((n) => forwards.includes(n)));
+  Expect('Tab did not start at the command input', forwards[0] === 'Command');
+  // From outside the page, Shift+Tab comes in at the end and walks back.
+  await phone.evaluate(() => document.activeElement && document.activeElement.blur());
+  const backwards = await Walk(true);
+  Expect(`Shift+Tab walked ${JSON.stringify(backwards)}, not back along ${JSON.stringify(forwards)}`,
+    JSON.stringify(backwards) === JSON.stringify([...forwards].reverse()));
+  Expect('the game took a Tab', (await lib.Row(phone, 10)).includes('» Start New Game'));
+
+  // The arcade's pad, shown when a game takes the screen.
+  await phone.goto(url + `?wipe=0&seed=${kSeed}&start=gfar6.dat`);
+  await lib.WaitText(phone, 0, 0, '[Goofcade]');
+  await lib.Keys(phone, 'ArrowDown', 'Enter');
+  await phone.waitForFunction(() => document.body.classList.contains('graphics'), { timeout: 10000, polling: 50 });
+  const pad = await Named(phone);
+  ExpectNamed(pad, 'button', ['Up', 'Left', 'Stop', 'Right', 'Down', 'Space: jump, fire', '0: beam or missiles', 'X: shield',
+    'Q: quit', 'Y', 'N', 'Enter', 'Escape', 'Export saves', 'Import saves'], "the arcade's pad");
+  ExpectButtonsInWords(pad, "the arcade's pad");
+  await phone.close();
 } catch (e) {
   failed = true;
   process.stdout.write(`FAIL: ${e.message}\n`);
