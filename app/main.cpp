@@ -8,6 +8,7 @@
 #include <ctime>
 #include <exception>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <optional>
 #include <memory>
@@ -28,6 +29,8 @@
 #include "platform/machine.h"
 #include "platform/plain/plain_front_end.h"
 #include "platform/plain/transcript.h"
+#include "platform/speech/speaking_front_end.h"
+#include "platform/speech/speech_dispatcher.h"
 #include "platform/terminal/terminal_front_end.h"
 #include "platform/window/sdl_loader.h"
 #include "state/game_state.h"
@@ -71,6 +74,13 @@ std::unique_ptr<gf::FrontEnd> OpenScreen(const gf::DisplayChoice& choice, gf::Sd
   }
   if (!front) front = gf::MakeTerminalFrontEnd();
   return gf::WithSpeaker(std::move(front), [&sdl] { return sdl.OpenSpeaker(); });
+}
+// The voice --speak asks for; without the speech service the game says so
+// once and plays on in silence.
+std::unique_ptr<gf::Voice> OpenVoice() {
+  gf::OpenedVoice opened = gf::OpenSpeechDispatcher();
+  if (!opened.voice) std::fprintf(stderr, "gfhike2: %s; playing on without it\n", opened.missing.c_str());
+  return std::move(opened.voice);
 }
 }  // namespace
 
@@ -130,6 +140,7 @@ int main(int argc, char** argv) {
   const gf::ProgramRegistry registry = gf::GameRegistry(folder);
   const std::string first = gf::StartingProgram(argv[0] ? argv[0] : "", registry);
   gf::SdlLoader sdl;  // outlives every front end it opens
+  std::unique_ptr<gf::Voice> voice = options.speak ? OpenVoice() : nullptr;
   try {
     std::unique_ptr<gf::FrontEnd> front;
     std::unique_ptr<gf::FrontEnd> recorder;
@@ -137,10 +148,17 @@ int main(int argc, char** argv) {
       machineOptions.pacing = false;  // nothing to watch being drawn
       gf::PlainStreams streams{.echo = replay || !isatty(STDIN_FILENO), .pause = options.pause && !replay};
       if (replay) streams.script = std::move(replay->input);
-      if (std::FILE* file = transcript.get()) streams.transcript = [file](const std::string& line) { gf::WriteTranscriptLine(file, line); };
+      std::function<void(const std::string&)> speak = voice ? gf::PlainLineSpeaker(std::move(voice)) : nullptr;
+      std::FILE* file = transcript.get();
+      if (file || speak)
+        streams.transcript = [file, speak](const std::string& line) {
+          if (file) gf::WriteTranscriptLine(file, line);
+          if (speak) speak(line);
+        };
       front = gf::MakePlainFrontEnd(std::move(streams));
     } else {
       front = OpenScreen(choice, sdl);
+      if (voice) front = gf::MakeSpeakingFrontEnd(std::move(front), std::move(voice));
       if (transcript) recorder = gf::MakeTranscriptFrontEnd(*front, transcript.get());
     }
     gf::Machine machine(recorder ? *recorder : *front, machineOptions);
