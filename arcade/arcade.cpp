@@ -49,6 +49,7 @@ class Arcade : public Program {
     const arcade::SpeedRead read = arcade::ReadSpeed(files_);
     c_.SpeedDelay = static_cast<float>(read.speed);
     speedFile_ = read.state;
+    speedFileReason_ = read.reason;
     m_.ShowKeyLine(false);
     for (;;) {
       const int choice = Menu();
@@ -76,7 +77,7 @@ class Arcade : public Program {
     m_.Colour(1, 7);
     int row = kFirstItemRow;
     for (const char* item : kItems) m_.PrintAt(row++, kItemColumn, item);
-    const std::string notice = arcade::SpeedFileNotice(speedFile_);
+    const std::string notice = arcade::SpeedFileNotice(speedFile_, speedFileReason_);
     if (!notice.empty()) {
       // Below the window, where the menu's own lines never go.
       m_.Colour(15, 4);
@@ -146,6 +147,7 @@ class Arcade : public Program {
   ArcadeContext c_;
   std::vector<ArcadeGameEntry> games_;
   arcade::SpeedFileState speedFile_ = arcade::SpeedFileState::Ok;
+  std::string speedFileReason_;
 };
 
 }  // namespace

@@ -15,13 +15,13 @@
 // No line is read but where the game waits for the player, so a line typed
 // ahead waits for its prompt. The end of input ends the game in order.
 #include <cstdio>
-#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "platform/front_end.h"
+#include "platform/plain/transcript.h"
 
 namespace gf {
 
@@ -35,8 +35,9 @@ struct PlainStreams {
   bool pause = false;
   // Lines to play instead of `input` (a replayed transcript).
   std::optional<std::vector<std::string>> script;
-  // Also gets every line printed and every line read (as "> line").
-  std::function<void(const std::string&)> transcript;
+  // Also gets every line printed and every line read (as "> line"); when
+  // it stops, one line says so.
+  TranscriptFile* transcript = nullptr;
 };
 
 std::unique_ptr<FrontEnd> MakePlainFrontEnd(PlainStreams streams = {});
