@@ -26,12 +26,14 @@ FileRead ReadFileUpTo(const std::filesystem::path& path, std::size_t limit) {
   constexpr const char* kNotAFile = "Not a regular file";
   // Looked at before it is opened: opening a pipe would wait for a writer,
   // and opening a device can do things.
+  // No such file, or no such folder to hold it: missing, not unreadable.
+  const auto missing = [] { return errno == ENOENT || errno == ENOTDIR; };
   struct stat st {};
-  if (::stat(path.c_str(), &st) != 0) return errno == ENOENT ? result : fail(std::strerror(errno));
+  if (::stat(path.c_str(), &st) != 0) return missing() ? result : fail(std::strerror(errno));
   if (S_ISDIR(st.st_mode)) return fail(std::strerror(EISDIR));
   if (!S_ISREG(st.st_mode)) return fail(kNotAFile);
   const int fd = ::open(path.c_str(), O_RDONLY | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
-  if (fd < 0) return errno == ENOENT ? result : fail(std::strerror(errno));
+  if (fd < 0) return missing() ? result : fail(std::strerror(errno));
   // The same file, still regular: it may have been swapped since the look.
   if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
     ::close(fd);

@@ -16,7 +16,7 @@ inline constexpr std::string_view kMacrosUnwritable = "Couldn't write fkeys.gf2!
 inline constexpr std::string_view kNoCommas = "No commas in F-key commands, dingbat. Try again.";
 inline constexpr std::string_view kNoInstructions = "Can't find gfhike2.doc. Guess you'll have to wing it, genius.";
 
-inline constexpr std::string_view kSaveUnreadableJoke = "Your computer is being a jerk about it.";
+inline constexpr std::string_view kSaveUnreadableJoke = "Computer's being a jerk.";
 inline constexpr std::string_view kMacrosUnreadableJoke = "Stuck with the boring old F-keys.";
 inline constexpr std::string_view kInstructionsUnreadableJoke = "Guess you'll have to wing it, genius.";
 inline constexpr std::string_view kInstructionsCut =
