@@ -3,9 +3,9 @@
 #include <vector>
 
 #include "engine/screen/screen_helpers.h"
-#include "launcher/file_store.h"
+#include "files/file_store.h"
+#include "files/text_lines.h"
 #include "launcher/launcher_texts.h"
-#include "launcher/text_lines.h"
 #include "platform/machine.h"
 
 namespace gf {

@@ -15,13 +15,6 @@ inline constexpr const char* kInstructionsFileName = "gfhike2.doc";
 // Far more than anyone pages through; a longer file is shown up to here.
 inline constexpr std::size_t kInstructionsLimit = 1024 * 1024;
 
-// The current directory, the executable's folder, the installed data folder.
-std::vector<std::filesystem::path> DefaultDataFolders();
-
-// The first folder holding `name` (a file there that cannot be read too).
-std::optional<std::filesystem::path> FindDataFile(const std::string& name,
-                                                  const std::vector<std::filesystem::path>& folders);
-
 // The screen rows a text takes: long lines wrap at 80 columns, tabs expand.
 std::vector<std::string> ScreenRowsOf(std::string_view text);
 

@@ -3,7 +3,7 @@
 #include <cctype>
 #include <system_error>
 
-#include "launcher/file_store.h"
+#include "files/file_store.h"
 #include "platform/graphics_screen.h"
 
 namespace gf::arcade {
