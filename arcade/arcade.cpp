@@ -82,6 +82,7 @@ class Arcade : public Program {
       // Below the window, where the menu's own lines never go.
       m_.Colour(15, 4);
       m_.PrintAt(kNoticeRow, 40 - static_cast<int>(notice.size() + 2) / 2, " " + notice + " ");
+      m_.Tell({.kind = MeaningKind::Line, .lines = {notice}});  // read out too, not only shown
       m_.Colour(1, 7);
     }
     m_.Colour(0);

@@ -18,7 +18,7 @@ inline constexpr std::string_view kNoInstructions = "Can't find gfhike2.doc. Gue
 
 inline constexpr std::string_view kSaveUnreadableJoke = "Computer's being a jerk.";
 inline constexpr std::string_view kMacrosUnreadableJoke = "Stuck with the boring old F-keys.";
-inline constexpr std::string_view kInstructionsUnreadableJoke = "Guess you'll have to wing it, genius.";
+inline constexpr std::string_view kInstructionsUnreadableJoke = "Wing it, genius.";
 inline constexpr std::string_view kInstructionsCut =
     "[The rest of gfhike2.doc was left out. Over a megabyte of help? Get a life.]";
 
