@@ -14,7 +14,7 @@ namespace gf::plain {
 
 // Far above any command (the command field holds 70 characters).
 inline constexpr std::size_t kLineLimit = 1024;
-inline constexpr std::size_t kEndlessLine = 1024 * 1024;
+inline constexpr std::size_t kEndlessLine = 16 * 1024 * 1024;
 
 struct TypedLine {
   std::string text;  // without its line end (LF or CR LF)
