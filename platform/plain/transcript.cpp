@@ -240,7 +240,7 @@ void TranscriptFile::Write(const std::string& line) {
 
 std::optional<std::string> TranscriptFile::TakeNotice() {
   if (stopped_.empty() || std::exchange(told_, true)) return std::nullopt;
-  return "The transcript stopped (" + stopped_ + "). The game goes on without it.";
+  return "Transcript stopped (" + stopped_ + "). Playing on without it.";
 }
 
 std::unique_ptr<FrontEnd> MakeTranscriptFrontEnd(FrontEnd& inner, std::FILE* file) {

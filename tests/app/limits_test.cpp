@@ -83,7 +83,7 @@ TEST_F(Limits, ATranscriptThatCanNoLongerBeWrittenSaysSoOnceAndTheGamePlaysOn) {
   EXPECT_EQ(run.signal, 0) << "killed by signal " << run.signal;
   EXPECT_EQ(run.status, 0) << run.err;
   const std::vector<std::string> lines = run.OutLines();
-  EXPECT_EQ(Count(lines, "The transcript stopped (File too large). The game goes on without it."), 1) << run.out;
+  EXPECT_EQ(Count(lines, "Transcript stopped (File too large). Playing on without it."), 1) << run.out;
   EXPECT_EQ(Count(lines, "> look"), 2) << "it did not play on";
   EXPECT_EQ(here.Get("t.txt"), "an old game\n");
 }
