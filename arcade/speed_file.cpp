@@ -43,14 +43,14 @@ std::optional<int> ParseSpeed(std::string_view bytes) {
 SpeedRead ReadSpeed(const FileStore& files) {
   const FileRead read = files.Read(kSpeedFileName, kSpeedFileLimit);
   switch (read.status) {
-    case FileRead::Status::Missing: return {kMiddleSpeed, SpeedFileState::Missing};
+    case FileRead::Status::Missing: return {kMiddleSpeed, SpeedFileState::Missing, ""};
     case FileRead::Status::Failed: return {kMiddleSpeed, SpeedFileState::Unreadable, read.reason};
     case FileRead::Status::Ok: break;
   }
-  if (read.cut) return {kMiddleSpeed, SpeedFileState::Garbled};
-  if (TrimBlanks(read.bytes).find_first_not_of("\r\n") == std::string::npos) return {kMiddleSpeed, SpeedFileState::Empty};
-  if (const std::optional<int> speed = ParseSpeed(read.bytes)) return {*speed, SpeedFileState::Ok};
-  return {kMiddleSpeed, SpeedFileState::Garbled};
+  if (read.cut) return {kMiddleSpeed, SpeedFileState::Garbled, ""};
+  if (TrimBlanks(read.bytes).find_first_not_of("\r\n") == std::string::npos) return {kMiddleSpeed, SpeedFileState::Empty, ""};
+  if (const std::optional<int> speed = ParseSpeed(read.bytes)) return {*speed, SpeedFileState::Ok, ""};
+  return {kMiddleSpeed, SpeedFileState::Garbled, ""};
 }
 
 std::string SpeedFileText(int speed) { return JoinLines({NumberText(static_cast<float>(speed)) + " "}); }
