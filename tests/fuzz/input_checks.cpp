@@ -20,10 +20,13 @@ constexpr std::size_t kChunkSizes[] = {1, 7, 4096};
 }  // namespace
 
 std::string SpeedFileProblem(std::string_view bytes) {
-  const std::optional<int> speed = arcade::ParseSpeed(bytes);
+  const std::optional<double> speed = arcade::ParseSpeed(bytes);
   if (!speed) return "";
-  if (*speed < arcade::kFastestSpeed || *speed > arcade::kSlowestSpeed) return "a speed past the ends of the bar";
-  if (arcade::ParseSpeed(arcade::SpeedFileText(*speed)) != speed) return "the speed changes when written and read back";
+  if (!(*speed >= arcade::kFastestSpeed && *speed <= arcade::kSlowestSpeed)) return "a speed past the ends of the bar";
+  // The screen writes whole numbers: those read back as they were.
+  const int whole = static_cast<int>(*speed);
+  if (arcade::ParseSpeed(arcade::SpeedFileText(whole)) != static_cast<double>(whole))
+    return "the speed changes when written and read back";
   return "";
 }
 

@@ -8,8 +8,8 @@
 
 namespace gf::test {
 
-// speed.gf2: a speed is one the screen can show, and reads back the same
-// once written.
+// speed.gf2: a speed lies within the bar, and a whole one reads back the
+// same once written.
 std::string SpeedFileProblem(std::string_view bytes);
 
 // mz2.spr: each picture is found whole, with a small size and colours
