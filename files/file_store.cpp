@@ -143,7 +143,9 @@ int CreatePending(const std::filesystem::path& pending, const std::filesystem::p
   if (::stat(target.c_str(), &old) == 0 && S_ISREG(old.st_mode)) {
     // A group the process is not in cannot be given; the mode still is.
     [[maybe_unused]] const int grouped = ::fchown(fd, static_cast<uid_t>(-1), old.st_gid);
-    ::fchmod(fd, old.st_mode & 07777);
+    // Its permissions, never a set-user or set-group bit the game would
+    // be handing out on a file of its own.
+    ::fchmod(fd, old.st_mode & 0777);
   }
   return fd;
 }

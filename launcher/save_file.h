@@ -36,4 +36,11 @@ std::optional<std::vector<std::string>> FindRecord(const SaveFile& file, int slo
 // Drops the slot's old record(s) and appends the new one at the end.
 void PutRecord(SaveFile& file, int slot, const std::vector<std::string>& values);
 
+// What a file far too long to be a save file (`cut`) can still hold of the
+// game's: each name cut to the name field (51 characters), each slot's
+// record where its lines are as short as the game writes them; no other
+// line. Well under kSaveFileLimit, so a save into it leaves a file that
+// reads whole again.
+SaveFile SoundPart(const SaveFile& file);
+
 }  // namespace gf

@@ -63,10 +63,10 @@ bool WriteSlot(LauncherContext& c, int slot, const std::string& name) {
     ShowMessage(c.m, launcher_text::kStateTooWeird);
     return false;
   }
-  // A file far too long keeps what it has at its start (the names, and
-  // the records that fit), the rest written away.
+  // A file far too long keeps what of its start can be the game's.
   const FileStore::Outcome outcome = c.files.Update(kSaveFileName, [&](const FileRead& now) {
     SaveFile file = now.Ok() ? ParseSaveFile(now.bytes) : SaveFile{};
+    if (now.cut) file = SoundPart(file);
     file.names[slot - 1] = name;
     PutRecord(file, slot, *record);
     return std::optional<std::string>(FormatSaveFile(file));

@@ -49,5 +49,32 @@ TEST(ReadFileUpTo, WhatIsNoFileFailsAtOnceWithItsReasonAndMissingIsMissing) {
     EXPECT_EQ(ReadFileUpTo(path, 16).status, FileRead::Status::Missing) << path;
 }
 
+// A replacement is the file it replaces as far as who may read it goes;
+// a first file is the player's alone, whatever the umask lets through.
+TEST(FileStoreWrite, TheReplacementKeepsTheModeAndGroupAndAFirstFileIsPrivate) {
+  test::TempFolder folder;
+  const FileStore store(folder.Path());
+  const mode_t umaskBefore = ::umask(0);
+  const auto Replace = [&store](const char* name) {
+    return store.Update(name, [](const FileRead&) { return std::optional<std::string>("new\r\n"); });
+  };
+  EXPECT_EQ(Replace("first"), FileStore::Outcome::Written);
+  struct stat st {};
+  ASSERT_EQ(::stat((folder / "first").c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 07777, 0600u);
+
+  folder.Put("shared", "old\r\n");
+  ::chmod((folder / "shared").c_str(), 02640);  // the set-group bit is never handed on
+  // A group of our own to keep: root may give any, others the ones they are in.
+  const gid_t group = ::geteuid() == 0 ? 65534 : ::getegid();
+  ASSERT_EQ(::chown((folder / "shared").c_str(), static_cast<uid_t>(-1), group), 0);
+  EXPECT_EQ(Replace("shared"), FileStore::Outcome::Written);
+  ASSERT_EQ(::stat((folder / "shared").c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 07777, 0640u);
+  EXPECT_EQ(st.st_gid, group);
+  EXPECT_EQ(folder.Get("shared"), "new\r\n");
+  ::umask(umaskBefore);
+}
+
 }  // namespace
 }  // namespace gf
