@@ -34,7 +34,7 @@ struct PlainStreams {
   // --pause: a stop after each box and page, "[more]".
   bool pause = false;
   // Lines to play instead of `input` (a replayed transcript).
-  std::optional<std::vector<std::string>> script;
+  std::optional<std::vector<std::string>> script = {};
   // Also gets every line printed and every line read (as "> line"); when
   // it stops, one line says so.
   TranscriptFile* transcript = nullptr;
