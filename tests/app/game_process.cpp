@@ -1,7 +1,6 @@
 #include "tests/app/game_process.h"
 
 #include <fcntl.h>
-#include <grp.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -68,18 +67,7 @@ GameRun RunGameProcessOn(const std::filesystem::path& executable, const std::vec
   if (pid < 0) throw std::runtime_error("cannot start " + executable.string());
   if (pid == 0) {
     if (::dup2(input, 0) < 0 || ::dup2(output, 1) < 0 || ::dup2(err, 2) < 0 || ::chdir(folder.c_str()) != 0) ::_exit(127);
-    if (limits.memoryBytes > 0) {
-      const rlimit memory{static_cast<rlim_t>(limits.memoryBytes), static_cast<rlim_t>(limits.memoryBytes)};
-      if (::setrlimit(RLIMIT_AS, &memory) != 0) ::_exit(127);
-    }
-    if (limits.noFileSize) {
-      const rlimit none{0, 0};
-      if (::setrlimit(RLIMIT_FSIZE, &none) != 0) ::_exit(127);
-    }
-    if (limits.asNobody && ::geteuid() == 0) {
-      constexpr id_t kNobody = 65534;
-      if (::setgroups(0, nullptr) != 0 || ::setgid(kNobody) != 0 || ::setuid(kNobody) != 0) ::_exit(127);
-    }
+    if (!ApplyProcessLimits(limits)) ::_exit(127);
     ::execve(executable.c_str(), argv.data(), envp.data());
     ::_exit(127);
   }

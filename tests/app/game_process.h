@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "tests/testkit/process_limits.h"
+
 namespace gf::test {
 
 struct GameRun {
@@ -15,14 +17,6 @@ struct GameRun {
   std::string out;
   std::string err;
   std::vector<std::string> OutLines() const;
-};
-
-// What the player's shell may have set (`ulimit -v`, `ulimit -f`), and who runs it.
-struct ProcessLimits {
-  long memoryBytes = 0;  // address space; 0: none
-  bool noFileSize = false;  // `ulimit -f 0`: no file may grow
-  // Started by root: run as nobody, so that a file made unreadable is.
-  bool asNobody = false;
 };
 
 GameRun RunGameProcess(const std::filesystem::path& executable, const std::vector<std::string>& args,

@@ -1,9 +1,10 @@
 // Every file the game reads, made as hostile as a file can be, under a
 // memory limit: the game says what is wrong in the reader's own words,
-// holds no more memory than its biggest file may take, and plays on.
+// holds no more memory than its biggest file may take, and plays on (a
+// transcript to replay is refused in one line instead). Meatzapper's
+// pictures, which plain play never shows, have their table beside the
+// shooter's tests.
 #include <gtest/gtest.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -12,55 +13,11 @@
 #include <vector>
 
 #include "tests/app/game_process.h"
+#include "tests/testkit/hostile_files.h"
 #include "tests/testkit/temp_folder.h"
 
 namespace gf::test {
 namespace {
-
-enum class Hostile { Empty, HugeSparse, Binary, Nul, NoLineFeed, Folder, Fifo, DanglingLink, Unreadable };
-
-constexpr std::pair<Hostile, const char*> kHostiles[] = {
-    {Hostile::Empty, "empty"},         {Hostile::HugeSparse, "huge_sparse"},
-    {Hostile::Binary, "binary"},       {Hostile::Nul, "nul"},
-    {Hostile::NoLineFeed, "no_line_feed"}, {Hostile::Folder, "folder"},
-    {Hostile::Fifo, "fifo"},           {Hostile::DanglingLink, "dangling_link"},
-    {Hostile::Unreadable, "unreadable"},
-};
-
-void Make(const TempFolder& folder, const std::string& name, Hostile kind) {
-  const std::filesystem::path path = folder / name;
-  switch (kind) {
-    case Hostile::Empty: folder.Put(name, ""); break;
-    case Hostile::HugeSparse:
-      folder.Put(name, "");
-      std::filesystem::resize_file(path, 4ull << 30);  // 4 GB of nothing, no disk
-      break;
-    case Hostile::Binary: {
-      std::string bytes(4096, '\0');
-      for (std::size_t i = 0; i < bytes.size(); ++i) bytes[i] = static_cast<char>((i * 131 + 7) % 256);
-      folder.Put(name, bytes);
-      break;
-    }
-    case Hostile::Nul: folder.Put(name, std::string("\0 8000 \0look\r\n\0\0\0\r\n", 19)); break;
-    case Hostile::NoLineFeed: folder.Put(name, std::string(100 * 1024, 'z')); break;
-    case Hostile::Folder: std::filesystem::create_directory(path); break;
-    case Hostile::Fifo: ::mkfifo(path.c_str(), 0644); break;
-    case Hostile::DanglingLink: std::filesystem::create_symlink("nowhere", path); break;
-    case Hostile::Unreadable:
-      folder.Put(name, " 8000 \r\n");
-      std::filesystem::permissions(path, std::filesystem::perms::none);
-      break;
-  }
-}
-
-std::string Reason(Hostile kind) {
-  switch (kind) {
-    case Hostile::Folder: return "Is a directory";
-    case Hostile::Fifo: return "Not a regular file";
-    case Hostile::Unreadable: return "Permission denied";
-    default: return "";
-  }
-}
 
 // A reader: its file, the program that reads it, the lines that make it
 // read the file and then show the game going on, and what it says.
@@ -76,8 +33,8 @@ struct Reader {
 // nullopt: nothing certain to say (a dangling link falls back to a copy
 // the install may have).
 std::optional<std::string> MacroFileSays(Hostile kind) {
-  if (Reason(kind).empty()) return "";
-  return "Can't read fkeys.gf2: " + Reason(kind) + ". Stuck with the boring old F-keys.";
+  if (SystemReason(kind).empty()) return "";
+  return "Can't read fkeys.gf2: " + SystemReason(kind) + ". Stuck with the boring old F-keys.";
 }
 std::optional<std::string> SaveFileSays(Hostile kind) {
   switch (kind) {
@@ -87,14 +44,14 @@ std::optional<std::string> SaveFileSays(Hostile kind) {
     case Hostile::NoLineFeed: return "That saved game is garbled junk. Can't make heads or tails of it.";
     case Hostile::Binary:
     case Hostile::Nul: return "That slot has a name but no game in it. Somebody's been fiddling.";
-    default: return "Can't read the save file: " + Reason(kind) + ". Computer's being a jerk.";
+    default: return "Can't read the save file: " + SystemReason(kind) + ". Computer's being a jerk.";
   }
 }
 std::optional<std::string> InstructionsSay(Hostile kind) {
   if (kind == Hostile::DanglingLink) return std::nullopt;
   if (kind == Hostile::HugeSparse) return "[The rest of gfhike2.doc was left out. Over a megabyte of help? Get a life.]";
-  if (Reason(kind).empty()) return "";
-  return "Can't read gfhike2.doc: " + Reason(kind) + ". Wing it, genius.";
+  if (SystemReason(kind).empty()) return "";
+  return "Can't read gfhike2.doc: " + SystemReason(kind) + ". Wing it, genius.";
 }
 std::optional<std::string> SpeedFileSays(Hostile kind) {
   const std::string rest = ": middle speed until you set one.";
@@ -103,7 +60,7 @@ std::optional<std::string> SpeedFileSays(Hostile kind) {
     case Hostile::DanglingLink: return "No speed.gf2 here" + rest;
     case Hostile::Folder:
     case Hostile::Fifo:
-    case Hostile::Unreadable: return "speed.gf2: " + Reason(kind) + rest;
+    case Hostile::Unreadable: return "speed.gf2: " + SystemReason(kind) + rest;
     default: return "speed.gf2 is garbage" + rest;
   }
 }
@@ -120,8 +77,8 @@ constexpr long kMemoryLimit = 0;  // the sanitizer maps terabytes it never uses
 #else
 constexpr long kMemoryLimit = 1l << 30;
 #endif
-// The biggest file read is the instructions' megabyte; a reader that took
-// the whole 4 GB would be far past this.
+// The biggest file read is a transcript to replay, 16 MB; a reader that
+// took the whole 4 GB would be far past this.
 constexpr long kPeakKbBound = 400 * 1024;
 
 struct HostileFile : ::testing::TestWithParam<std::tuple<Reader, std::pair<Hostile, const char*>>> {};
@@ -131,7 +88,7 @@ TEST_P(HostileFile, SaysWhatIsWrongStaysSmallAndPlaysOn) {
   TempFolder home, here;
   // Root reads any file: the game runs as nobody, so unreadable is unreadable.
   for (const TempFolder* f : {&home, &here}) std::filesystem::permissions(f->Path(), std::filesystem::perms::all);
-  Make(here, reader.file, hostile.first);
+  MakeHostile(here, reader.file, hostile.first);
   const std::filesystem::path program = home / reader.program;
   std::filesystem::create_symlink(BuiltGame(), program);
   home.Put("input", reader.lines);
@@ -160,6 +117,40 @@ INSTANTIATE_TEST_SUITE_P(EveryReader, HostileFile, ::testing::Combine(::testing:
                          [](const auto& info) {
                            return std::string(std::get<0>(info.param).label) + "_" + std::get<1>(info.param).second;
                          });
+
+
+// A transcript to replay is read before any game: one that cannot be is
+// one line and status 1, at once, never a wait on a pipe.
+std::string ReplaySays(Hostile kind, const std::string& path) {
+  switch (kind) {
+    case Hostile::DanglingLink: return "gfhike2: cannot read the transcript " + path + ": No such file or directory\n";
+    case Hostile::Folder:
+    case Hostile::Fifo:
+    case Hostile::Unreadable: return "gfhike2: cannot read the transcript " + path + ": " + SystemReason(kind) + "\n";
+    default: return "gfhike2: " + path + " is not a Goofhike II transcript (its first line is no header)\n";
+  }
+}
+
+struct HostileReplay : ::testing::TestWithParam<std::pair<Hostile, const char*>> {};
+
+TEST_P(HostileReplay, IsRefusedInOneLineAndStaysSmall) {
+  const Hostile kind = GetParam().first;
+  TempFolder home, here;
+  for (const TempFolder* f : {&home, &here}) std::filesystem::permissions(f->Path(), std::filesystem::perms::all);
+  MakeHostile(here, "old.txt", kind);
+  home.Put("input", "");
+  const std::string path = (here / "old.txt").string();
+  const GameRun run = RunGameProcess(BuiltGame(), {"--plain", "--replay", path},
+                                     {"HOME=" + home.Path().string(), "GFHIKE_DIR=" + here.Path().string()},
+                                     home / "input", here.Path(), {.memoryBytes = kMemoryLimit, .asNobody = true});
+  EXPECT_EQ(run.status, 1) << run.err;
+  EXPECT_EQ(run.err, ReplaySays(kind, path));
+  EXPECT_EQ(run.out, "");
+  EXPECT_LT(run.peakKb, kPeakKbBound);
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryKind, HostileReplay, ::testing::ValuesIn(kHostiles),
+                         [](const auto& info) { return std::string(info.param.second); });
 
 }  // namespace
 }  // namespace gf::test

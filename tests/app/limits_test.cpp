@@ -88,13 +88,30 @@ TEST_F(Limits, ATranscriptThatCanNoLongerBeWrittenSaysSoOnceAndTheGamePlaysOn) {
   EXPECT_EQ(here.Get("t.txt"), "an old game\n");
 }
 
+// `yes look | gfhike2 --plain | head -1`: with SIGPIPE as a shell leaves
+// it, and ignored as some callers leave it, the game stops at the first
+// write nobody reads instead of playing through its input.
 TEST_F(Limits, PlainOutputToAClosedPipeEndsTheGameInOrder) {
-  std::string looks;
-  for (int i = 0; i < 2000; ++i) looks += "look\n";
-  const GameRun run = Play("1\n" + looks, {"--plain"}, {}, /*readerGone=*/true);
-  EXPECT_EQ(run.signal, 0) << "killed by signal " << run.signal;
-  EXPECT_EQ(run.status, 0) << run.err;
-  EXPECT_EQ(run.err, "");
+  std::string looks = "1\n";
+  for (int i = 0; i < 200000; ++i) looks += "look\n";
+  home.Put("input", looks);
+  for (const bool ignored : {false, true}) {
+    SCOPED_TRACE(ignored ? "SIGPIPE ignored" : "SIGPIPE as a shell leaves it");
+    const int in = ::open((home / "input").c_str(), O_RDONLY | O_CLOEXEC);
+    int pipeEnds[2];
+    ASSERT_EQ(::pipe2(pipeEnds, O_CLOEXEC), 0);
+    ::close(pipeEnds[0]);
+    const GameRun run = RunGameProcessOn(BuiltGame(), {"--plain"}, Env(), in, pipeEnds[1], here.Path(),
+                                         {.pipeSignalIgnored = ignored});
+    ::close(pipeEnds[1]);
+    // The game's standard input shares this file offset: how far it read.
+    const off_t read = ::lseek(in, 0, SEEK_CUR);
+    ::close(in);
+    EXPECT_EQ(run.signal, 0) << "killed by signal " << run.signal;
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.err, "");
+    EXPECT_LT(read, static_cast<off_t>(looks.size() / 10)) << "it played on to nobody";
+  }
 }
 
 TEST_F(Limits, PlainInputIsReadInBoundedLinesWhateverComes) {
