@@ -72,15 +72,6 @@ const Reader kReaders[] = {
     {"speed", "speed.gf2", "gfar6.dat", "4\n", "[Select Game Speed]", SpeedFileSays},
 };
 
-#if defined(__SANITIZE_ADDRESS__)
-constexpr long kMemoryLimit = 0;  // the sanitizer maps terabytes it never uses
-#else
-constexpr long kMemoryLimit = 1l << 30;
-#endif
-// The biggest file read is a transcript to replay, 16 MB; a reader that
-// took the whole 4 GB would be far past this.
-constexpr long kPeakKbBound = 400 * 1024;
-
 struct HostileFile : ::testing::TestWithParam<std::tuple<Reader, std::pair<Hostile, const char*>>> {};
 
 TEST_P(HostileFile, SaysWhatIsWrongStaysSmallAndPlaysOn) {
@@ -95,10 +86,10 @@ TEST_P(HostileFile, SaysWhatIsWrongStaysSmallAndPlaysOn) {
 
   const GameRun run = RunGameProcess(program, {"--plain"},
                                      {"HOME=" + home.Path().string(), "GFHIKE_DIR=" + here.Path().string(), "GFHIKE_SEED=1"},
-                                     home / "input", here.Path(), {.memoryBytes = kMemoryLimit, .asNobody = true});
+                                     home / "input", here.Path(), {.memoryBytes = kHostileMemoryLimit, .asNobody = true});
   EXPECT_EQ(run.status, 0) << run.err;
   EXPECT_EQ(run.err, "");
-  EXPECT_LT(run.peakKb, kPeakKbBound);
+  EXPECT_LT(run.peakKb, kHostilePeakKb);
   const std::vector<std::string> lines = run.OutLines();
   const auto goesOn = std::find(lines.begin(), lines.end(), reader.goesOn);
   EXPECT_NE(goesOn, lines.end()) << "it did not play on to " << reader.goesOn;
@@ -142,11 +133,11 @@ TEST_P(HostileReplay, IsRefusedInOneLineAndStaysSmall) {
   const std::string path = (here / "old.txt").string();
   const GameRun run = RunGameProcess(BuiltGame(), {"--plain", "--replay", path},
                                      {"HOME=" + home.Path().string(), "GFHIKE_DIR=" + here.Path().string()},
-                                     home / "input", here.Path(), {.memoryBytes = kMemoryLimit, .asNobody = true});
+                                     home / "input", here.Path(), {.memoryBytes = kHostileMemoryLimit, .asNobody = true});
   EXPECT_EQ(run.status, 1) << run.err;
   EXPECT_EQ(run.err, ReplaySays(kind, path));
   EXPECT_EQ(run.out, "");
-  EXPECT_LT(run.peakKb, kPeakKbBound);
+  EXPECT_LT(run.peakKb, kHostilePeakKb);
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryKind, HostileReplay, ::testing::ValuesIn(kHostiles),

@@ -23,6 +23,17 @@ inline constexpr std::pair<Hostile, const char*> kHostiles[] = {
     {Hostile::Unreadable, "unreadable"},
 };
 
+// The memory a reader's process is given (`ulimit -v`) ...
+#if defined(__SANITIZE_ADDRESS__)
+inline constexpr long kHostileMemoryLimit = 0;  // the sanitizer maps terabytes it never uses
+#else
+inline constexpr long kHostileMemoryLimit = 1l << 30;
+#endif
+// ... and the most it may hold at once. The biggest file read is a
+// transcript to replay, 16 MB; a reader that took the whole 4 GB of a huge
+// sparse file would be far past this.
+inline constexpr long kHostilePeakKb = 400 * 1024;
+
 // Puts that kind of thing in `folder` under `name`. An unreadable file
 // holds a line every reader would take, so only its mode stands in the way
 // (and only for a process that is not root: see ProcessLimits::asNobody).
