@@ -12,6 +12,7 @@
 #include <thread>
 #include <vector>
 
+#include "files/file_store.h"
 #include "tests/app/game_process.h"
 #include "tests/testkit/temp_folder.h"
 
@@ -37,7 +38,7 @@ struct Limits : ::testing::Test {
   // Standard output through a pipe, so that a file-size limit does not stop
   // the test from seeing it; with `readerGone` nobody reads it at all.
   GameRun Play(const std::string& input, std::vector<std::string> args, const ProcessLimits& limits = {},
-               bool readerGone = false) const {
+               bool readerGone = false, const std::filesystem::path& program = BuiltGame()) const {
     home.Put("input", input);
     const int in = ::open((home / "input").c_str(), O_RDONLY | O_CLOEXEC);
     int pipeEnds[2];
@@ -51,7 +52,7 @@ struct Limits : ::testing::Test {
         for (ssize_t n; (n = ::read(fd, buffer, sizeof buffer)) > 0;) out.append(buffer, static_cast<std::size_t>(n));
         ::close(fd);
       });
-    GameRun run = RunGameProcessOn(BuiltGame(), std::move(args), Env(), in, pipeEnds[1], here.Path(), limits);
+    GameRun run = RunGameProcessOn(program, std::move(args), Env(), in, pipeEnds[1], here.Path(), limits);
     ::close(pipeEnds[1]);
     ::close(in);
     if (reader.joinable()) reader.join();
@@ -75,6 +76,45 @@ TEST_F(Limits, AFileSizeLimitNoLongerKillsASaveTheOldSaveStaysAndTheGamePlaysOn)
   EXPECT_NE(std::find(failed, lines.end(), "[Save Game - Select save game number]"), lines.end()) << "it did not play on";
   EXPECT_FALSE(here.Has("gfhike2.sgf.new"));
   EXPECT_EQ(here.Get("gfhike2.sgf"), before);
+}
+
+// The settings are written the way a save is: under `ulimit -f 0` each
+// says it could not write, leaves no new file, keeps the old one, and the
+// game goes on to its next screen.
+TEST_F(Limits, AFileSizeLimitFailsTheFKeyAndSpeedWritesWithTheirOwnWords) {
+  struct Writer {
+    const char* file;
+    const char* program;
+    const char* first;   // writes the file, without a limit
+    const char* second;  // writes it again, under the limit
+    const char* says;
+    const char* goesOn;  // a line shown after the write
+  };
+  const Writer writers[] = {
+      {"fkeys.gf2", "gfhike2", "3\n1\nlook around\ny\n[esc]\n", "3\n2\nlook up\ny\n[esc]\n",
+       "Couldn't write fkeys.gf2! Your F-keys only last till you quit.", "[Goofhike II]"},
+      {"speed.gf2", "gfar6.dat", "4\n[right]\n[enter]\n", "4\n[right]\n[right]\n[enter]\n",
+       "Could not write speed.gf2: the speed lasts till you leave.", "[Goofcade]"},
+  };
+  for (const Writer& w : writers) {
+    SCOPED_TRACE(w.file);
+    const std::filesystem::path program = home / w.program;
+    std::filesystem::remove(program);
+    std::filesystem::create_symlink(BuiltGame(), program);
+    ASSERT_EQ(Play(w.first, {"--plain"}, {}, false, program).status, 0);
+    const std::string before = here.Get(w.file);
+    ASSERT_FALSE(before.empty());
+
+    const GameRun run = Play(w.second, {"--plain"}, {.noFileSize = true}, false, program);
+    EXPECT_EQ(run.signal, 0) << "killed by signal " << run.signal;
+    EXPECT_EQ(run.status, 0) << run.err;
+    const std::vector<std::string> lines = run.OutLines();
+    const auto said = std::find(lines.begin(), lines.end(), w.says);
+    ASSERT_NE(said, lines.end()) << run.out;
+    EXPECT_NE(std::find(said, lines.end(), w.goesOn), lines.end()) << "it did not play on";
+    EXPECT_FALSE(here.Has(PendingName(w.file)));
+    EXPECT_EQ(here.Get(w.file), before);
+  }
 }
 
 TEST_F(Limits, ATranscriptThatCanNoLongerBeWrittenSaysSoOnceAndTheGamePlaysOn) {
