@@ -109,7 +109,6 @@ INSTANTIATE_TEST_SUITE_P(EveryReader, HostileFile, ::testing::Combine(::testing:
                            return std::string(std::get<0>(info.param).label) + "_" + std::get<1>(info.param).second;
                          });
 
-
 // A transcript to replay is read before any game: one that cannot be is
 // one line and status 1, at once, never a wait on a pipe.
 std::string ReplaySays(Hostile kind, const std::string& path) {
@@ -141,6 +140,45 @@ TEST_P(HostileReplay, IsRefusedInOneLineAndStaysSmall) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryKind, HostileReplay, ::testing::ValuesIn(kHostiles),
+                         [](const auto& info) { return std::string(info.param.second); });
+
+// Plain play's standard input from what a shell can open of them (the
+// others fail in the shell): the game takes what lines there are, ends in
+// order at the end of input, and never holds a line of unbounded length.
+constexpr std::pair<Hostile, const char*> kOpenableHostiles[] = {
+    kHostiles[0], kHostiles[1], kHostiles[2], kHostiles[3], kHostiles[4], kHostiles[5],
+};
+static_assert(kOpenableHostiles[5].first == Hostile::Folder);
+
+std::string PlainInputSays(Hostile kind) {
+  switch (kind) {
+    case Hostile::HugeSparse: return "(Sixteen megabytes without a line end is no typing: the game stops reading here.)";
+    case Hostile::NoLineFeed: return "(That line went on and on: only its first 1024 characters count.)";
+    default: return "";
+  }
+}
+
+struct HostileInput : ::testing::TestWithParam<std::pair<Hostile, const char*>> {};
+
+TEST_P(HostileInput, EndsPlainPlayInOrderAndStaysSmall) {
+  const Hostile kind = GetParam().first;
+  TempFolder home, here;
+  MakeHostile(home, "input", kind);
+  const GameRun run = RunGameProcess(BuiltGame(), {"--plain"},
+                                     {"HOME=" + home.Path().string(), "GFHIKE_DIR=" + here.Path().string(), "GFHIKE_SEED=1"},
+                                     home / "input", here.Path(), {.memoryBytes = kHostileMemoryLimit});
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.err, "");
+  EXPECT_LT(run.peakKb, kHostilePeakKb);
+  const std::vector<std::string> lines = run.OutLines();
+  ASSERT_FALSE(lines.empty());
+  EXPECT_EQ(lines.front(), "[Goofhike II]");
+  if (const std::string says = PlainInputSays(kind); !says.empty()) {
+    EXPECT_NE(std::find(lines.begin(), lines.end(), says), lines.end()) << "never said: " << says;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryOpenableKind, HostileInput, ::testing::ValuesIn(kOpenableHostiles),
                          [](const auto& info) { return std::string(info.param.second); });
 
 }  // namespace
