@@ -8,7 +8,9 @@ namespace gf {
 
 namespace {
 // A file name after `name` ("--name FILE" or "--name=FILE"); empty, with
-// `error` set, when it is missing.
+// `error` set, when it is missing. A name beginning with "-" is another
+// option forgotten its file (`--transcript --plain`), never taken as a
+// file; such a file is written "--name=./-file".
 std::string FileArgument(const std::string& name, const std::vector<std::string>& args, std::size_t& i,
                          std::string& error) {
   const std::string& a = args[i];
@@ -19,6 +21,8 @@ std::string FileArgument(const std::string& name, const std::vector<std::string>
     file = a.substr(name.size() + 1);
   }
   if (file.empty()) error = name + " needs a file name (try --help)";
+  else if (file.starts_with("-"))
+    error = name + " needs a file name, not '" + file + "' (a file whose name begins with - is " + name + "=./" + file + ")";
   return file;
 }
 
