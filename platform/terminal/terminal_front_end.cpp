@@ -73,6 +73,26 @@ void RequireCursorPlacing() {
   if (!places) throw std::runtime_error(term + " cannot place the cursor" + need);
 }
 
+// Terminals that draw the block characters themselves say who they are in
+// the environment; elsewhere the font decides, and only half blocks are sure.
+term::BlockDrawing BlockDrawingOfTerminal() {
+  const char* t = std::getenv("TERM");
+  const std::string term = t ? t : "";
+  if (std::getenv("KITTY_WINDOW_ID") || std::getenv("WEZTERM_EXECUTABLE") || term == "xterm-kitty" ||
+      term.rfind("foot", 0) == 0)
+    return term::BlockDrawing::Sextants;
+  if (std::getenv("VTE_VERSION") || std::getenv("KONSOLE_VERSION") || std::getenv("WT_SESSION") ||
+      std::getenv("ALACRITTY_WINDOW_ID"))
+    return term::BlockDrawing::Quadrants;
+  return term::BlockDrawing::Unknown;
+}
+
+term::BlockStyle BlockStyleOfTerminal(bool utf8) {
+  const char* setting = std::getenv("GFHIKE_BLOCKS");
+  return term::ChooseBlockStyle(setting ? std::optional<std::string_view>(setting) : std::nullopt, utf8,
+                                BlockDrawingOfTerminal());
+}
+
 // The keys the terminal description names (and the common sequences it may
 // leave out), as curses knows them.
 std::vector<term::KeyBinding> TerminalKeyBindings() {
@@ -162,6 +182,8 @@ class TerminalFrontEnd final : public FrontEnd {
   bool PlaceCursor();  // true when the cursor moved
   void HandleResize();
   cchar_t CellToCurses(const Cell& cell);
+  cchar_t PictureCellToCurses(const term::PictureCell& cell);
+  cchar_t ToCurses(wchar_t ch, std::uint8_t fg, std::uint8_t bg);
   short PairFor(const term::CellLook& look);
   void SetUpColours();
   std::string RestoreSequence() const;
@@ -193,12 +215,14 @@ class TerminalFrontEnd final : public FrontEnd {
   bool cursorVisible_ = false;
   int cursorRow_ = -1, cursorCol_ = -1;  // where the cursor was last put
   std::optional<GraphicsScreen> graphics_;  // the picture shown, while one is
+  term::PictureComposer composer_;          // its cells, worked out as it changes
   term::BlockPicture shownBlocks_;          // its cells as the terminal has them
 };
 
 TerminalFrontEnd::TerminalFrontEnd() {
   std::setlocale(LC_ALL, "");
   utf8_ = std::strcmp(nl_langinfo(CODESET), "UTF-8") == 0;
+  composer_ = term::PictureComposer(BlockStyleOfTerminal(utf8_));
   if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO))
     throw std::runtime_error("Goofhike II needs a terminal (standard input and output)");
   RequireCursorPlacing();
@@ -316,17 +340,28 @@ short TerminalFrontEnd::PairFor(const term::CellLook& look) {
   return pair;
 }
 
-cchar_t TerminalFrontEnd::CellToCurses(const Cell& cell) {
-  term::CellLook look = term::LookFor(cell.fg, cell.bg, colours_.mode);
+cchar_t TerminalFrontEnd::ToCurses(wchar_t ch, std::uint8_t fg, std::uint8_t bg) {
+  term::CellLook look = term::LookFor(fg, bg, colours_.mode);
   attr_t attrs = A_NORMAL;
   if (look.bold) attrs |= A_BOLD;
   if (look.reverse) attrs |= A_REVERSE;
-  wchar_t text[2] = {0, 0};
-  text[0] = utf8_ ? static_cast<wchar_t>(Cp437ToUnicode(cell.ch)) : static_cast<wchar_t>(static_cast<unsigned char>(Cp437ToAscii(cell.ch)));
-  if (text[0] == 0) text[0] = L' ';
+  wchar_t text[2] = {ch == 0 ? L' ' : ch, 0};
   cchar_t out{};
   setcchar(&out, text, attrs, PairFor(look), nullptr);
   return out;
+}
+
+cchar_t TerminalFrontEnd::CellToCurses(const Cell& cell) {
+  const wchar_t ch = utf8_ ? static_cast<wchar_t>(Cp437ToUnicode(cell.ch))
+                           : static_cast<wchar_t>(static_cast<unsigned char>(Cp437ToAscii(cell.ch)));
+  return ToCurses(ch, cell.fg, cell.bg);
+}
+
+// Outside UTF-8 the picture is half blocks and text, all in code page 437.
+cchar_t TerminalFrontEnd::PictureCellToCurses(const term::PictureCell& cell) {
+  if (utf8_) return ToCurses(static_cast<wchar_t>(cell.ch), cell.fg, cell.bg);
+  const std::uint8_t code = UnicodeToCp437(cell.ch).value_or('#');
+  return ToCurses(static_cast<wchar_t>(static_cast<unsigned char>(Cp437ToAscii(code))), cell.fg, cell.bg);
 }
 
 int TerminalFrontEnd::DrawChanged() {
@@ -395,6 +430,9 @@ void TerminalFrontEnd::RedrawAll() {
 
 void TerminalFrontEnd::PresentGraphics(const GraphicsScreen& screen) {
   const bool fresh = !graphics_ || graphics_->Mode() != screen.Mode();
+  // The game presents at every wait; a frame it did not draw on costs nothing.
+  if (!fresh && screen.Version() == graphics_->Version() && screen.Scrolls() == graphics_->Scrolls() && LargeEnough())
+    return;
   const std::uint64_t scrolled = fresh ? 0 : screen.Scrolls() - graphics_->Scrolls();
   graphics_ = screen;
   if (!LargeEnough()) {
@@ -409,7 +447,7 @@ void TerminalFrontEnd::PresentGraphics(const GraphicsScreen& screen) {
 // rows first (a few bytes instead of a screenful), so only the new bottom
 // rows and what else changed are drawn.
 void TerminalFrontEnd::DrawGraphics(bool all, std::uint64_t scrolled) {
-  term::BlockPicture next = term::HalfBlocks(*graphics_, COLS, LINES);
+  term::BlockPicture next = composer_.Compose(*graphics_, COLS, LINES);
   const bool sameFrame = !all && shownBlocks_.cols == next.cols && shownBlocks_.rows == next.rows &&
                          shownBlocks_.left == next.left && shownBlocks_.top == next.top;
   const int scrollRows = kTextRows * next.scale;
@@ -429,14 +467,14 @@ void TerminalFrontEnd::DrawGraphics(bool all, std::uint64_t scrolled) {
     std::copy(cells.begin() + static_cast<long>(by * width), cells.begin() + static_cast<long>(scrollRows * width), cells.begin());
     // The rows the scroll brought in hold the terminal's blank, not a picture cell.
     std::fill(cells.begin() + static_cast<long>((scrollRows - by) * width), cells.begin() + static_cast<long>(scrollRows * width),
-              Cell{0, 255, 255});
+              term::PictureCell{0, 255, 255});
   }
   const bool compare = sameFrame && !shownBlocks_.cells.empty();
   for (int row = 0; row < next.rows; ++row)
     for (int col = 0; col < next.cols; ++col) {
-      const Cell& cell = next.At(col, row);
+      const term::PictureCell& cell = next.At(col, row);
       if (compare && shownBlocks_.At(col, row) == cell) continue;
-      cchar_t cc = CellToCurses(cell);
+      cchar_t cc = PictureCellToCurses(cell);
       mvwadd_wch(stdscr, next.top + row, next.left + col, &cc);
     }
   shownBlocks_ = std::move(next);

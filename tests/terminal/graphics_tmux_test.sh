@@ -3,7 +3,7 @@
 # 80 x 25, read back with capture-pane -e. Pixels show as upper half blocks
 # in their two colours, text printed on the picture as text, a scroll moves
 # it all up one row, a larger terminal shows finer blocks, the 320 x 200
-# screen sits centred, the text screen comes back whole, and quitting gives
+# screen fills the terminal (its text spread out), the text screen comes back whole, and quitting gives
 # the terminal back.
 #
 #   graphics_tmux_test.sh GRAPHICS_PROBE
@@ -50,16 +50,16 @@ check pic text 22 67 "         "
 $T resize-window -t pic -x 80 -y 25
 wait_text pic 11 34 "Death 'o' You"
 
-echo "== the 320 x 200 screen, centred"
+echo "== the 320 x 200 screen fills the terminal as the text screen does"
 keys pic l
-wait_text pic 12 35 "GAME OVER!"
-cell pic 12 35 G 15 0
+wait_text pic 12 29 "G A M E   O V E R !"
+cell pic 12 29 G 15 0
 
 echo "== back to the text screen, nothing of the picture left"
 keys pic t
 wait_text pic 1 1 "Text again"
 check pic text 1 11 "                    "
-check pic text 12 35 "          "
+check pic text 12 29 "                   "
 
 echo "== the terminal given back"
 keys pic q
