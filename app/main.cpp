@@ -12,6 +12,7 @@
 #include <unistd.h>
 #include <vector>
 
+#include "app/direct_start.h"
 #include "app/display_choice.h"
 #include "app/options.h"
 #include "app/programs.h"
@@ -104,7 +105,7 @@ int main(int argc, char** argv) {
       if (transcript) recorder = gf::MakeTranscriptFrontEnd(*front, transcript.get());
     }
     gf::Machine machine(recorder ? *recorder : *front, machineOptions);
-    gf::GameState state;  // a fresh block: every number 0, every string empty
+    gf::GameState state = gf::DirectStartState(first);
     gf::Runner runner(machine, registry, gf::ShowNotice);
     try {
       runner.Run(first, state);

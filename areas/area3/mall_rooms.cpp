@@ -26,7 +26,7 @@ std::vector<Room> Area3::MallRooms() {
               {
                   {"look s|bait|emporium|fred*", Say("It looks...different...")},
                   {"look n|yuppie*", Say("It's full of yuppie clothes.  And it's closed.")},
-                  {"look water", Say("The waterfall is still right where you left it.  Amazing!!!")},
+                  {"look water", Say("The waterfall hasn't moved.  It's VERY committed to being a waterfall.")},
                   {"go bait|emporium|fred*", TakenAs("s")},
                   {"go yuppie*", TakenAs("n")},
                   {"n", Say("Closed.  The staff all went to some teen pop idol's concert.  Blech!!!")},

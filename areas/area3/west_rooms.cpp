@@ -80,9 +80,9 @@ std::vector<Room> Area3::WestRooms() {
                      Reply("It has a down button and a speaker.");
                      DoorReply();
                    }},
-                  {"look button", Say("It's a button.  It's about as interesting as a button can get.")},
-                  {"look d button", Say("It's a button.  It's about as interesting as a button can get.")},
-                  {"look speaker", Say("It's a little speaker, built right into the wall by the elevator.")},
+                  {"look button", Say("The most exciting button you've ever seen.  That says a lot about your life.")},
+                  {"look d button", Say("The most exciting button you've ever seen.  That says a lot about your life.")},
+                  {"look speaker", Say("A little speaker in the wall by the elevator.  It's breathing.  Probably.")},
                   {"get elevator", TakenAs("go")},
                   {"get speaker", Say("The speaker isn't going anywhere.")},
                   {"move button", pushButton},

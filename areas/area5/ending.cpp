@@ -27,16 +27,16 @@ std::vector<std::string> CreditLines() {
       "Featuring Character 176 (" + Glyph(176) + ") as The Background",
       "And Introducing Characters 48h and 50h as the Keypad Scan Codes",
       "-Credits-",
-      "Written, Programmed, Drawn and Everything Else by The Chief Nitwit",
-      "The Name `Hamletopolis' Borrowed From a Friend of The Chief Nitwit",
-      "The World's Largest Nun Concept Stolen From a Stand-Up Comedian",
-      "Lance Sparkwood Was Created by His Parents",
+      "Everything by The Chief Nitwit, Because Nobody Else Would Touch It",
+      "The Name `Hamletopolis' Borrowed From a Friend, Who Still Wants It Back",
+      "The World's Largest Nun Was Lifted From a Stand-Up Act.  She Forgives Us.",
+      "Lance Sparkwood Was Created by His Parents, Who Have Asked Not to Be Credited",
       "God appears courtesy of The Almighty Enterprises, inc.",
       "No ABC sitcom actors were harmed in the making of this game.",
       "Neither were any animals, monsters, or fast food restaurant employees.",
-      "Unfortunately, Neither Was a Certain Pop Singer.",
+      "Sadly, the Pop Star in the Ambulance Is Expected to Make a Full Recovery.",
       "R.I.P. Atari",
-      "Thanks to a Film Director, Lance Sparkwood and Others for Not Suing",
+      "Special Thanks to Lance Sparkwood's Eleven Lawyers for Not Suing.  Yet.",
       "A Nitwitware Production",
       "Now go find something else to do.",
   };
@@ -44,6 +44,8 @@ std::vector<std::string> CreditLines() {
 
 void Area5::Ending() {
   m.ShowKeyLine(false);
+  // The last fight's points came after the backdrop was drawn.
+  DrawScoreBar(m, s.Score);
   DrawFramedWindow(m, 4, 4, 77, 19, 1, "Epilogue");
   const char* const epilogue[] = {
       "     The taxi driver drops you off at a bus station, and you catch",

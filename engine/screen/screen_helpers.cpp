@@ -74,9 +74,12 @@ void DrawTitleBackdrop(Machine& m, const float* score) {
     m.PrintAt(1, c, " ");
   }
   m.PrintAt(1, 9, BannerText());
-  if (!score) return;
+  if (score) DrawScoreBar(m, *score);
+}
+
+void DrawScoreBar(Machine& m, float score) {
   m.Colour(15, 5);
-  const std::string number = NumberText(*score);
+  const std::string number = NumberText(score);
   m.PrintAt(24, 64, "Score:" + number + " ");
   for (int c = static_cast<int>(number.size()) + 70; c <= 80; ++c) m.PrintAt(24, c, " ");
 }

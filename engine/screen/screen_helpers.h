@@ -49,6 +49,8 @@ void ShowNotice(Machine& m, std::string_view text);
 // Shaded screen wiped left to right, the banner on row 1, and (when `score`
 // is given) the score bar on row 24.
 void DrawTitleBackdrop(Machine& m, const float* score);
+// The score bar alone, for a score that changed under a screen that stays.
+void DrawScoreBar(Machine& m, float score);
 inline void DrawTitleBackdrop(Machine& m, const GameState& s);
 
 // Prints the death line at the cursor, waits for a key and hands over to

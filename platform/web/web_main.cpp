@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <exception>
 
+#include "app/direct_start.h"
 #include "app/programs.h"
 #include "engine/screen/screen_helpers.h"
 #include "platform/machine.h"
@@ -22,13 +23,14 @@ int main() {
     std::unique_ptr<gf::FrontEnd> front = gf::MakeWebFrontEnd();
     {
       gf::Machine machine(*front, gf::MachineOptions::FromEnvironment());
-      gf::GameState state;
+      // The page's address may name the program to begin with
+      // (?start=gfar6.dat: the arcade), as the links beside the game do.
+      const char* start = std::getenv("GFHIKE_START");
+      const std::string first = gf::StartingProgram(start ? start : "", registry);
+      gf::GameState state = gf::DirectStartState(first);
       gf::Runner runner(machine, registry, gf::ShowNotice);
       try {
-        // The page's address may name the program to begin with
-        // (?start=gfar6.dat: the arcade), as the links beside the game do.
-        const char* start = std::getenv("GFHIKE_START");
-        runner.Run(gf::StartingProgram(start ? start : "", registry), state);
+        runner.Run(first, state);
       } catch (const gf::InputEnded&) {
       }
     }  // the machine shows the last screen as it goes

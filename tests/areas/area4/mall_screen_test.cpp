@@ -114,8 +114,8 @@ struct Variant {
 TEST(area4Mall, CellsThatChangeWithTheState) {
   const Variant variants[] = {
       {"noise while the monster lives", 1, 8, 5, &GameState::MonsterDead, 0,
-       "This hallway dead-ends here.  You can hear noise from the north.", "     The only exit is to the south."},
-      {"quiet once he is dead", 1, 8, 5, &GameState::MonsterDead, 1, "This hallway dead-ends here.  ",
+       "The hallway dead-ends.  Rude.  You can hear noise from the north.", "     The only exit is to the south."},
+      {"quiet once he is dead", 1, 8, 5, &GameState::MonsterDead, 1, "The hallway dead-ends.  Rude.  ",
        "     The only exit is to the south."},
       {"the monster", 1, 8, 6, &GameState::MonsterDead, 0, "There's a big, ugly, hairy monster in here!",
        "     The only exit is to the east."},

@@ -187,7 +187,12 @@ TEST_F(area5Screen, TheCastListNamesTheFrameAndTheShadeByTheirGlyphs) {
   ASSERT_EQ(lines.size(), 19u);
   EXPECT_EQ(lines[3], "Characters 184 (\xb8), 190(\xbe), 212(\xd4), and 213(\xd5) as The Border");
   EXPECT_EQ(lines[4], "Featuring Character 176 (\xb0) as The Background");
-  for (const std::string& line : lines) EXPECT_LE(line.size(), 79u) << line;
+  for (const std::string& line : lines) {
+    EXPECT_LE(line.size(), 79u) << line;
+    // The credits are jokes, not a note of whom they are about.
+    for (const char* standIn : {"a Film Director", "a Certain Pop Singer", "a Stand-Up Comedian"})
+      EXPECT_EQ(line.find(standIn), std::string::npos) << line;
+  }
 }
 
 TEST_F(area5Screen, AKeyEndsACreditPauseEarlyButNeverShortensTheFades) {
