@@ -51,8 +51,10 @@ std::string HelpText() {
          "  --help, --version  this text; the version\n"
          "Settings: GFHIKE_SEED=N fixes the dice, GFHIKE_WIPE=0 draws without the wipe,\n"
          "GFHIKE_PALETTE=0 keeps the terminal's colours, GFHIKE_DISPLAY=window|terminal|\n"
-         "plain, GFHIKE_TRANSCRIPT=FILE. Saves go to GFHIKE_DIR, else to this folder when\n"
-         "it holds the game's files, else to $XDG_DATA_HOME/gfhike2 (~/.local/share).\n";
+         "plain, GFHIKE_TRANSCRIPT=FILE, GFHIKE_BLOCKS=half|quadrants|sextants|braille\n"
+         "draws the arcade in a terminal with those blocks. Saves go to GFHIKE_DIR, else\n"
+         "to this folder when it holds the game's files, else to $XDG_DATA_HOME/gfhike2\n"
+         "(~/.local/share).\n";
 }
 
 std::string VersionText() { return std::string("gfhike2 (Goofhike II) ") + GFHIKE_VERSION + "\n"; }

@@ -5,11 +5,15 @@ over a spell of play. Used by bench/compare.sh, for this game's arcade and
 for the terminal games it is compared with.
 
   arcade_bench.py [--size COLSxROWS] [--seconds S] [--keys KEYS]... [--env NAME=VALUE]...
-                  [--cwd DIR] [--frames-per-second F] -- PROGRAM [ARGS...]
+                  [--cwd DIR] [--frames-per-second F] [--trace FILE] -- PROGRAM [ARGS...]
 
 Each --keys is typed (Python string escapes) once the program has been
 quiet for a moment, in order. Prints "name value" lines: cpu_percent,
-bytes_per_second and, with --frames-per-second, bytes_per_frame.
+bytes_per_second and, with --frames-per-second, bytes_per_frame. With
+--trace the game writes a line per frame shown there (GFHIKE_FRAME_TRACE:
+its name, when the frame was shown and when it was due, in seconds of the
+steady clock); the frames of the spell then give the frame count and the
+frame period's mean, standard deviation and worst.
 """
 import argparse
 import fcntl
@@ -21,6 +25,8 @@ import struct
 import sys
 import termios
 import time
+
+from frame_trace import figures, shown_times
 
 
 def keys(text):
@@ -63,11 +69,14 @@ def main():
     ap.add_argument("--env", action="append", default=[])
     ap.add_argument("--cwd", default=None)
     ap.add_argument("--frames-per-second", type=float, default=0)
+    ap.add_argument("--trace", default=None)
     ap.add_argument("command", nargs="+")
     a = ap.parse_args()
     cols, rows = (int(n) for n in a.size.split("x"))
     env = dict(os.environ, TERM="xterm-256color", LANG="C.UTF-8", LC_ALL="C.UTF-8")
     env.update(item.split("=", 1) for item in a.env)
+    if a.trace:
+        env["GFHIKE_FRAME_TRACE"] = a.trace
     pid, fd = pty.fork()
     if pid == 0:
         fcntl.ioctl(0, termios.TIOCSWINSZ, struct.pack("HHHH", rows, cols, 0, 0))
@@ -92,7 +101,13 @@ def main():
         os.waitpid(pid, 0)
     print(f"cpu_percent {100 * cpu / seconds:.2f}")
     print(f"bytes_per_second {written / seconds:.0f}")
-    if a.frames_per_second:
+    shown = [t for t in shown_times(a.trace) if start <= t <= start + seconds] if a.trace else []
+    traced = figures(shown, seconds)
+    if traced:
+        print("\n".join(traced))
+        print(f"bytes_per_frame {written / len(shown):.0f}")
+    elif a.frames_per_second:
+        print(f"frames_per_second {a.frames_per_second:g}   (nominal: no frame trace)")
         print(f"bytes_per_frame {written / seconds / a.frames_per_second:.0f}")
     return 0
 
