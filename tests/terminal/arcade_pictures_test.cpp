@@ -33,22 +33,16 @@ struct Rig {
 };
 using Look = std::function<void(const GraphicsScreen&)>;
 
-void MopmanLevel1(Rig& r, const Look& look) {
+// Mopman's two levels, each with four floors and what is on them.
+template <int Level>
+void Mopman(Rig& r, const Look& look) {
   arcade::mopman::MopmanGame game(r.c);
   r.m.SetScreen(ScreenMode::Graphics320x200);
-  game.StartLevel1();
+  if (Level == 1) game.StartLevel1();
+  else game.StartLevel2();
   for (int frame = 0; frame < 6; ++frame) {
-    game.Level1Frame();
-    look(r.m.Graphics());
-  }
-}
-
-void MopmanLevel2(Rig& r, const Look& look) {
-  arcade::mopman::MopmanGame game(r.c);
-  r.m.SetScreen(ScreenMode::Graphics320x200);
-  game.StartLevel2();
-  for (int frame = 0; frame < 6; ++frame) {
-    game.Level2Frame();
+    if (Level == 1) game.Level1Frame();
+    else game.Level2Frame();
     look(r.m.Graphics());
   }
 }
@@ -151,13 +145,13 @@ TEST_P(ArcadePictureTest, EveryLitBlockShowsAndTheDarkStaysDark) {
 
 INSTANTIATE_TEST_SUITE_P(
     FirstLevels, ArcadePictureTest,
-    ::testing::Values(Scene{"MopmanLevel1Half", MopmanLevel1, BlockStyle::Half, 80, 25},
-                      Scene{"MopmanLevel1Quadrants", MopmanLevel1, BlockStyle::Quadrant, 80, 25},
-                      Scene{"MopmanLevel1Sextants", MopmanLevel1, BlockStyle::Sextant, 80, 25},
-                      Scene{"MopmanLevel1Braille", MopmanLevel1, BlockStyle::Braille, 80, 25},
-                      Scene{"MopmanLevel1HalfTwice", MopmanLevel1, BlockStyle::Half, 160, 50},
-                      Scene{"MopmanLevel2Half", MopmanLevel2, BlockStyle::Half, 80, 25},
-                      Scene{"MopmanLevel2Sextants", MopmanLevel2, BlockStyle::Sextant, 80, 25},
+    ::testing::Values(Scene{"MopmanLevel1Half", Mopman<1>, BlockStyle::Half, 80, 25},
+                      Scene{"MopmanLevel1Quadrants", Mopman<1>, BlockStyle::Quadrant, 80, 25},
+                      Scene{"MopmanLevel1Sextants", Mopman<1>, BlockStyle::Sextant, 80, 25},
+                      Scene{"MopmanLevel1Braille", Mopman<1>, BlockStyle::Braille, 80, 25},
+                      Scene{"MopmanLevel1HalfTwice", Mopman<1>, BlockStyle::Half, 160, 50},
+                      Scene{"MopmanLevel2Half", Mopman<2>, BlockStyle::Half, 80, 25},
+                      Scene{"MopmanLevel2Sextants", Mopman<2>, BlockStyle::Sextant, 80, 25},
                       Scene{"BounceboxHalf", Bouncebox, BlockStyle::Half, 80, 25},
                       Scene{"BounceboxQuadrants", Bouncebox, BlockStyle::Quadrant, 80, 25},
                       Scene{"BounceboxHalfTwice", Bouncebox, BlockStyle::Half, 160, 50},
