@@ -184,8 +184,10 @@ window() {  # PROGRAM WHAT KEYS...: starts it in a window, types the keys, repor
     exec "$program" --window </dev/null >/dev/null 2>&1) &
   WINDOW_PID=$!
   sleep 2
+  wid=$(xdotool search --name '^Goofhike II$' 2>/dev/null | head -n 1)
+  [ -n "$wid" ] && { xdotool windowfocus --sync "$wid" 2>/dev/null || xdotool windowfocus "$wid" 2>/dev/null || true; }
   for k in "$@"; do
-    xdotool search --sync --onlyvisible --pid "$WINDOW_PID" windowactivate --sync key "$k" >/dev/null 2>&1 || true
+    xdotool key --clearmodifiers "$k" 2>/dev/null || true
     sleep 1
   done
   if [ -r "/proc/$WINDOW_PID/status" ]; then
