@@ -87,9 +87,14 @@ term::BlockDrawing BlockDrawingOfTerminal() {
   return term::BlockDrawing::Unknown;
 }
 
+// A setting that names no style is refused before the terminal is taken,
+// as a misspelt GFHIKE_DISPLAY is.
 term::BlockStyle BlockStyleOfTerminal(bool utf8) {
   const char* setting = std::getenv("GFHIKE_BLOCKS");
-  return term::ChooseBlockStyle(setting ? std::optional<std::string_view>(setting) : std::nullopt, utf8,
+  if (setting && *setting && !term::BlockStyleNamed(setting))
+    throw std::runtime_error(std::string("GFHIKE_BLOCKS is \"") + setting +
+                             "\"; it may be \"half\", \"quadrants\", \"sextants\" or \"braille\"");
+  return term::ChooseBlockStyle(setting && *setting ? std::optional<std::string_view>(setting) : std::nullopt, utf8,
                                 BlockDrawingOfTerminal());
 }
 

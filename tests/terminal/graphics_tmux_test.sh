@@ -65,4 +65,10 @@ echo "== the terminal given back"
 keys pic q
 wait_somewhere pic "ended rc=0 modes=same"
 terminal_given_back pic
+echo "== a block style nobody knows is named and refused before the terminal is taken"
+start_session blocks <<EOF
+env TERM=xterm-256color LANG=C.UTF-8 LC_ALL=C.UTF-8 GFHIKE_BLOCKS=tiny "$PROBE"
+EOF
+wait_somewhere blocks "ended rc=1 modes=same"
+wait_somewhere blocks 'graphics_probe: GFHIKE_BLOCKS is "tiny"; it may be "half", "quadrants", "sextant'
 finish "graphics in the terminal"
