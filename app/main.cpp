@@ -1,11 +1,15 @@
 // gfhike2 and its links gfar1.dat ... gfar6.dat: one executable that starts
 // with the program it is named after.
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
 #include <exception>
+#include <fstream>
+#include <iterator>
+#include <optional>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -33,6 +37,23 @@ const char* Env(const char* name) { return std::getenv(name); }
 struct FileCloser {
   void operator()(std::FILE* f) const { std::fclose(f); }
 };
+
+bool Asked(const std::vector<std::string>& args, const char* option) {
+  return std::find(args.begin(), args.end(), option) != args.end();
+}
+
+// The transcript to replay, or nullopt after saying in one line why not.
+std::optional<gf::Replay> ReadReplayFile(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) {
+    std::fprintf(stderr, "gfhike2: cannot read the transcript %s: %s\n", path.c_str(), std::strerror(errno));
+    return std::nullopt;
+  }
+  const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  std::optional<gf::Replay> replay = gf::ReadReplay(text);
+  if (!replay) std::fprintf(stderr, "gfhike2: %s is not a Goofhike II transcript (its first line is no header)\n", path.c_str());
+  return replay;
+}
 
 // The window or the terminal, the speaker added; a window that cannot open
 // says so in one line and gives way to the terminal when there is one.
@@ -68,15 +89,27 @@ int main(int argc, char** argv) {
   }
   const char* x11 = Env("DISPLAY");
   const char* wayland = Env("WAYLAND_DISPLAY");
-  const gf::DisplayChoice choice =
-      gf::ChooseDisplay(args, Env("GFHIKE_DISPLAY"), isatty(STDIN_FILENO) && isatty(STDOUT_FILENO),
-                        (x11 && *x11) || (wayland && *wayland));
+  const bool haveDisplay = (x11 && *x11) || (wayland && *wayland);
+  gf::DisplayChoice choice =
+      gf::ChooseDisplay(args, Env("GFHIKE_DISPLAY"), isatty(STDIN_FILENO) && isatty(STDOUT_FILENO), haveDisplay);
   if (!choice.error.empty()) {
     std::fprintf(stderr, "gfhike2: %s\n", choice.error.c_str());
     return 2;
   }
 
   gf::MachineOptions machineOptions = gf::MachineOptions::FromEnvironment();
+  std::optional<gf::Replay> replay;
+  if (options.replay) {
+    replay = ReadReplayFile(*options.replay);
+    if (!replay) return 1;
+    choice.display = gf::Display::Plain;
+    machineOptions.seed = replay->seed;
+  } else if (choice.display == gf::Display::Terminal && !isatty(STDOUT_FILENO) && !haveDisplay &&
+             !Asked(args, "--terminal") && std::string(Env("GFHIKE_DISPLAY") ? Env("GFHIKE_DISPLAY") : "") != "terminal") {
+    std::fprintf(stderr, "gfhike2: the output is not a terminal and there is no display for a window"
+                         " (play it as plain text: gfhike2 --plain)\n");
+    return 2;
+  }
   std::unique_ptr<std::FILE, FileCloser> transcript;
   if (options.transcript) {
     // A transcript names its seed, so the game it records can be played again.
@@ -97,7 +130,8 @@ int main(int argc, char** argv) {
     std::unique_ptr<gf::FrontEnd> recorder;
     if (choice.display == gf::Display::Plain) {
       machineOptions.pacing = false;  // nothing to watch being drawn
-      gf::PlainStreams streams;
+      gf::PlainStreams streams{.echo = replay || !isatty(STDIN_FILENO), .pause = options.pause && !replay};
+      if (replay) streams.script = std::move(replay->input);
       if (std::FILE* file = transcript.get()) streams.transcript = [file](const std::string& line) { gf::WriteTranscriptLine(file, line); };
       front = gf::MakePlainFrontEnd(std::move(streams));
     } else {

@@ -6,33 +6,44 @@
 
 namespace gf {
 
+namespace {
+// A file name after `name` ("--name FILE" or "--name=FILE"); empty, with
+// `error` set, when it is missing.
+std::string FileArgument(const std::string& name, const std::vector<std::string>& args, std::size_t& i,
+                         std::string& error) {
+  const std::string& a = args[i];
+  std::string file;
+  if (a == name) {
+    if (i + 1 < args.size()) file = args[++i];
+  } else {
+    file = a.substr(name.size() + 1);
+  }
+  if (file.empty()) error = name + " needs a file name (try --help)";
+  return file;
+}
+
+bool Names(const std::string& arg, const std::string& name) { return arg == name || arg.starts_with(name + "="); }
+}  // namespace
+
 Options ParseOptions(const std::vector<std::string>& args, const char* (*env)(const char*)) {
   Options o;
   if (const char* file = env("GFHIKE_TRANSCRIPT"); file && *file) o.transcript = file;
+  if (const char* pause = env("GFHIKE_PAUSE"); pause && std::string(pause) == "1") o.pause = true;
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string& a = args[i];
     if (a == "--help" || a == "-h") {
       o.help = true;
     } else if (a == "--version") {
       o.version = true;
+    } else if (a == "--pause") {
+      o.pause = true;
     } else if (a == "--plain" || a == "--window" || a == "--terminal") {
       // the display: ChooseDisplay's business
-    } else if (a == "--transcript" || a.starts_with("--transcript=")) {
-      std::string file;
-      if (a == "--transcript") {
-        if (i + 1 == args.size()) {
-          o.error = "--transcript needs a file name (try --help)";
-          return o;
-        }
-        file = args[++i];
-      } else {
-        file = a.substr(sizeof("--transcript=") - 1);
-      }
-      if (file.empty()) {
-        o.error = "--transcript needs a file name (try --help)";
-        return o;
-      }
-      o.transcript = file;
+    } else if (Names(a, "--transcript") || Names(a, "--replay")) {
+      const bool transcript = Names(a, "--transcript");
+      const std::string file = FileArgument(transcript ? "--transcript" : "--replay", args, i, o.error);
+      if (!o.error.empty()) return o;
+      (transcript ? o.transcript : o.replay) = file;
     } else {
       o.error = (a.starts_with("-") ? "unknown option " : "unexpected argument ") + std::string("'") + a + "' (try --help)";
       return o;
@@ -42,19 +53,18 @@ Options ParseOptions(const std::vector<std::string>& args, const char* (*env)(co
 }
 
 std::string HelpText() {
-  return "Usage: gfhike2 [--terminal | --window | --plain] [--transcript FILE]\n"
+  return "Usage: gfhike2 [--terminal | --window | --plain [--pause]] [--transcript FILE]\n"
+         "       gfhike2 --replay TRANSCRIPT [--transcript FILE]\n"
          "Goofhike II - Beyond Hamletopolis!, a comic text adventure.\n"
          "  --terminal, --window  this terminal, or a window of its own (the default\n"
          "                        is the terminal when started from one)\n"
-         "  --plain            plain text: lines out, lines in (screen readers, scripts)\n"
+         "  --plain [--pause]  plain text, lines out and in; --pause: [more] after boxes\n"
          "  --transcript FILE  append what is seen and typed to FILE\n"
+         "  --replay FILE      play a transcript's game again, as plain text\n"
          "  --help, --version  this text; the version\n"
-         "Settings: GFHIKE_SEED=N fixes the dice, GFHIKE_WIPE=0 draws without the wipe,\n"
-         "GFHIKE_PALETTE=0 keeps the terminal's colours, GFHIKE_DISPLAY=window|terminal|\n"
-         "plain, GFHIKE_TRANSCRIPT=FILE, GFHIKE_BLOCKS=half|quadrants|sextants|braille\n"
-         "draws the arcade in a terminal with those blocks. Saves go to GFHIKE_DIR, else\n"
-         "to this folder when it holds the game's files, else to $XDG_DATA_HOME/gfhike2\n"
-         "(~/.local/share).\n";
+         "Settings: GFHIKE_SEED=N (dice), GFHIKE_WIPE=0, GFHIKE_PALETTE=0, GFHIKE_PAUSE=1,\n"
+         "GFHIKE_DISPLAY=window|terminal|plain, GFHIKE_TRANSCRIPT=FILE. Saves go to\n"
+         "GFHIKE_DIR, else this folder if it holds the game, else $XDG_DATA_HOME/gfhike2.\n";
 }
 
 std::string VersionText() { return std::string("gfhike2 (Goofhike II) ") + GFHIKE_VERSION + "\n"; }

@@ -10,6 +10,8 @@ namespace gf {
 // ChooseDisplay (display_choice.h); here they are only known.
 struct Options {
   std::optional<std::string> transcript;  // --transcript FILE or GFHIKE_TRANSCRIPT
+  std::optional<std::string> replay;      // --replay TRANSCRIPT: plays its input again, as plain text
+  bool pause = false;                     // --pause or GFHIKE_PAUSE=1: plain text stops after each box
   bool help = false;
   bool version = false;
   std::string error;  // one line for the player when the command line is wrong

@@ -86,7 +86,7 @@ class Arcade : public Program {
     m_.Colour(0);
     m_.PrintAt(16, 22, "SOME GAMES MAY NOT WORK WITH WIN '95!");
     m_.PrintAt(kFirstItemRow, kMarkColumn, std::string(1, cp437::kMenuMark));
-    const MenuChoice choice = RunMenuSelector(m_, kMarkColumn, kFirstItemRow, row - 1, kFirstItemRow);
+    const MenuChoice choice = RunMenuSelector(m_, {"Goofcade", {std::begin(kItems), std::end(kItems)}}, kMarkColumn, kFirstItemRow, row - 1, kFirstItemRow);
     if (choice.Escaped()) return kMallChoice;
     return choice.row - 9;
   }
@@ -96,6 +96,9 @@ class Arcade : public Program {
     m_.PrintAt(kBarRow, kBarColumn, std::string(kBarCells, ' '));
     m_.Colour(4, 0);
     m_.PrintAt(kBarRow, kBarColumn, std::string(static_cast<std::size_t>(length), cp437::kMediumShade));
+    m_.Tell({.kind = MeaningKind::Slider,
+             .lines = {"Speed: " + std::to_string(length) + " of " + std::to_string(kBarCells) + " (slow ... fast)"},
+             .answers = {keys::kLeft, keys::kRight, keys::kEnter, keys::kEsc}});
   }
 
   void SpeedScreen() {
@@ -105,6 +108,8 @@ class Arcade : public Program {
     m_.PrintAt(11, 22, "Slow" + std::string(28, ' ') + "Fast");
     m_.PrintAt(13, 26, "Use <- and -> to select speed");
     m_.PrintAt(14, 20, "Press ENTER to confirm or ESC to cancel.");
+    TellText(m_, MeaningKind::Window, "Select Game Speed",
+             {"Use <- and -> to select speed", "Press ENTER to confirm or ESC to cancel."});
     DrawBar(length);
     for (;;) {
       const Key k = m_.WaitKey();

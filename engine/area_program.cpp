@@ -45,6 +45,7 @@ void AreaProgram::Run() {
       if (RunEffect([this] { EventsBeforeChatter(); }, Flow::Continue) == Flow::Redraw) break;
       if (engine_.ParrotChatter()) break;
       if (RunEffect([this] { EventsAfterChatter(); }, Flow::Continue) == Flow::Redraw) break;
+      m.Tell({.kind = MeaningKind::Command});
       m.PeekKey();  // the key stays: it is the command's first character
       engine_.ReadCommand();
       if (words.Handled()) break;
@@ -117,10 +118,7 @@ AreaProgram::Flow AreaProgram::RunBlock(const Block& block) {
 }
 
 void AreaProgram::DrawDescription(const Description& d) {
-  const int lastRow = d.firstRow + static_cast<int>(d.lines.size()) - 1;
-  DrawFramedWindow(m, 4, d.firstRow - 2, 77, lastRow + 2, d.background, d.title);
-  for (std::size_t i = 0; i < d.lines.size(); ++i)
-    if (!d.lines[i].empty()) m.PrintAt(d.firstRow + static_cast<int>(i), 6, d.lines[i]);
+  DrawRoomWindow(m, d.title, d.firstRow, d.lines, d.background);
 }
 
 void AreaProgram::Reply(std::initializer_list<std::string_view> lines) {

@@ -24,19 +24,20 @@ const std::array<Weapon, 8> kWeapons = {{
 constexpr char kMark[] = {cp437::kMenuMark, '\0'};
 
 // Lists `lines` from row `top` at `column`, the mark two columns to the
-// left, and returns the chosen line's index.
-int Select(Engine& e, const std::vector<std::string_view>& lines, int top, int column) {
+// left, and returns the chosen line's index. `heading` names the menu.
+int Select(Engine& e, std::string_view heading, const std::vector<std::string_view>& lines, int top, int column) {
   for (std::size_t k = 0; k < lines.size(); ++k) e.m.PrintAt(top + static_cast<int>(k), column, lines[k]);
   e.m.PrintAt(top, column - 2, kMark);
   const int bottom = top + static_cast<int>(lines.size()) - 1;
-  return RunMenuSelector(e.m, column - 2, top, bottom, top, /*escEnds=*/false).row - top;
+  const MenuText text{.title = "Battle Menu - " + std::string(heading), .items = {lines.begin(), lines.end()}};
+  return RunMenuSelector(e.m, text, column - 2, top, bottom, top, /*escEnds=*/false).row - top;
 }
 
 int ThreeWay(Engine& e, std::string_view heading, int headingColumn, const std::vector<std::string_view>& lines,
              int column) {
   DrawFramedWindow(e.m, 28, 8, 52, 16, 4, "Battle Menu");
   e.m.PrintAt(10, headingColumn, heading);
-  return Select(e, lines, 12, column) + 1;
+  return Select(e, heading, lines, 12, column) + 1;
 }
 
 }  // namespace
@@ -45,7 +46,7 @@ BattleChoice ChooseFightOrFlee(Engine& e) {
   DrawTitleBackdrop(e.m, e.s);
   DrawFramedWindow(e.m, 31, 9, 49, 16, 4, "Battle Menu");
   e.m.PrintAt(11, 36, "CHOOSE:");
-  return Select(e, {"Attack", "Flee"}, 13, 37) == 0 ? BattleChoice::Attack : BattleChoice::Flee;
+  return Select(e, "CHOOSE:", {"Attack", "Flee"}, 13, 37) == 0 ? BattleChoice::Attack : BattleChoice::Flee;
 }
 
 const Weapon& ChooseWeapon(Engine& e) {
@@ -59,7 +60,7 @@ const Weapon& ChooseWeapon(Engine& e) {
   e.m.PrintAt(14 - m, 34, "ATTACK WITH:");
   std::vector<std::string_view> names;
   for (const Weapon* w : carried) names.push_back(w->name);
-  return *carried[Select(e, names, 16 - m, 37)];
+  return *carried[Select(e, "ATTACK WITH:", names, 16 - m, 37)];
 }
 
 int ChooseAim(Engine& e) { return ThreeWay(e, "ATTACK:", 37, {"High", "Middle", "Low"}, 38); }

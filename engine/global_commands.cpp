@@ -41,8 +41,9 @@ FirstWord Offer(Engine& e) {
 
 FirstWord QuitDialog(Engine& e) {
   DrawFramedWindow(e.m, 20, 10, 60, 14, 1, "Quit Game");
-  e.m.PrintAt(12, 22, "Are you sure you want to quit? (Y/N)");
-  if (AskYesNo(e.m)) throw HandOver{kLauncherName};
+  constexpr const char* kSure = "Are you sure you want to quit? (Y/N)";
+  e.m.PrintAt(12, 22, kSure);
+  if (AskYesNo(e.m, kSure, "Quit Game")) throw HandOver{kLauncherName};
   return FirstWord::ReadAgain;
 }
 

@@ -119,11 +119,14 @@ bool Inventory(Engine& e) {
   DrawFramedWindow(e.m, 28, 12 - n, 52, 13 + n, 5, "Inventory");
   e.m.PrintAt(14 - n, 32, "You are carrying:");
   int row = 16 - n;
+  std::vector<std::string> told = {"You are carrying:"};
   for (const InventoryLine& item : InventoryLines()) {
     const float v = e.s.*item.field;
     if (v < item.low || v > item.high) continue;
     e.m.PrintAt(row++, item.column, item.line);
+    told.emplace_back(item.line);
   }
+  TellText(e.m, MeaningKind::Box, "Inventory", std::move(told));
   e.m.WaitKey();
   return true;
 }

@@ -3,6 +3,7 @@
 #include <array>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/screen/screen_helpers.h"
 #include "launcher/launcher_context.h"
@@ -29,14 +30,24 @@ void DrawEditor(LauncherContext& c) {
   Machine& m = c.m;
   DrawFramedWindow(m, 16, 3, 64, 19, 6, "F-Key Setup", TitleColumn::Launcher);
   m.Colour(15, 6);
+  std::vector<std::string> told;
   for (int n = 1; n <= 9; ++n) {
     m.SetFunctionKey(n, NumberText(static_cast<float>(n)));
-    m.PrintAt(4 + n, 33, "F" + std::to_string(n) + ": " + Shown(c.macros[n - 1]));
+    told.push_back("F" + std::to_string(n) + ": " + Shown(c.macros[n - 1]));
+    m.PrintAt(4 + n, 33, told.back());
   }
   m.SetFunctionKey(10, "0");
-  m.PrintAt(14, 33, "F10: " + Shown(c.macros[9]));
-  m.PrintAt(16, 19, "Press the F-key you want to change (F1-F10)");
-  m.PrintAt(17, 25, "Press <ESC> to return to menu.");
+  told.push_back("F10: " + Shown(c.macros[9]));
+  m.PrintAt(14, 33, told.back());
+  TellText(m, MeaningKind::Window, "F-Key Setup", std::move(told));
+  constexpr const char* kPick = "Press the F-key you want to change (F1-F10)";
+  constexpr const char* kLeave = "Press <ESC> to return to menu.";
+  m.PrintAt(16, 19, kPick);
+  m.PrintAt(17, 25, kLeave);
+  // Each key and its number answer, and Esc.
+  Meaning pick{.kind = MeaningKind::Question, .lines = {kPick, kLeave}, .answers = {keys::kEsc}};
+  for (int n = 1; n <= 10; ++n) pick.answers.insert(pick.answers.end(), {keys::F(n), std::to_string(n % 10)});
+  m.Tell(pick);
 }
 
 // 1-10 for the key picked, nullopt on Esc.
@@ -55,7 +66,9 @@ std::optional<std::string> ReadCommand(Machine& m, int key) {
     m.Colour(15, 0);
     m.PrintAt(12, 6, std::string(kEntryWidth, ' '));
     m.Colour(15, 1);
-    m.PrintAt(12, 6, "Enter new command for F" + std::to_string(key) + ": ");
+    const std::string prompt = "Enter new command for F" + std::to_string(key) + ":";
+    m.PrintAt(12, 6, prompt + " ");
+    TellText(m, MeaningKind::Window, "", {prompt});
     m.Colour(15, 0);
     const int width = kEntryEnd - m.Screen().Col() + 1;
     const std::optional<std::string> line = m.ReadLineOrEsc("", {.width = width, .recall = Machine::Recall::None});
@@ -67,8 +80,9 @@ std::optional<std::string> ReadCommand(Machine& m, int key) {
 
 bool AskAutoEnter(Machine& m) {
   DrawFramedWindow(m, 18, 10, 62, 14, 3, "", TitleColumn::Launcher);
-  m.PrintAt(12, 20, "Add automatic ENTER to this F-key (Y/N)?");
-  return AskYesNo(m);
+  constexpr const char* kAutoEnter = "Add automatic ENTER to this F-key (Y/N)?";
+  m.PrintAt(12, 20, kAutoEnter);
+  return AskYesNo(m, kAutoEnter);
 }
 
 // The keys changed here go into the file as it stands now, so a key another

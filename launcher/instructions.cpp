@@ -3,6 +3,8 @@
 #include <fstream>
 #include <iterator>
 #include <system_error>
+#include <utility>
+#include <vector>
 
 #include "engine/screen/screen_helpers.h"
 #include "launcher/launcher_texts.h"
@@ -82,21 +84,28 @@ void ViewInstructions(Machine& m, const std::vector<std::filesystem::path>& fold
   const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
   const std::vector<std::string> rows = ScreenRowsOf(text);
 
+  std::vector<std::string> page;  // as told: any key goes on, Esc or q leaves
+  const auto tell = [&m, &page](MeaningKind kind) {
+    m.Tell({.kind = kind, .lines = std::exchange(page, {}), .answers = {keys::kEnter, keys::kEsc, "q"}});
+  };
   for (std::size_t i = 0; i < rows.size(); ++i) {
     if (i > 0 && i % kPageRows == 0) {
       m.Colour(0, 7);
       m.PrintAt(kTextRows, 1, kMorePrompt);
       m.Colour(15, 0);
+      tell(MeaningKind::Page);
       const Key k = m.WaitKey();
       m.Cls();
       if (k == keys::kEsc || k == "q" || k == "Q") break;  // as `more` stops on q
     }
     // A full row already moves the cursor on; only a shorter one needs the line end.
     m.Print(rows[i], static_cast<int>(rows[i].size()) < kScreenCols);
+    page.push_back(rows[i]);
   }
   m.Colour(14);
   m.Print("", true);
   m.Print("Press Any Key...");
+  tell(MeaningKind::Box);
   m.WaitKey();
   m.Colour(15);
 }

@@ -45,18 +45,21 @@ MenuChoiceNumber ShowMainMenu(Machine& m, const GameState& s) {
   for (const std::string& item : items) m.PrintAt(++row, kItemColumn, item);
 
   m.PrintAt(kFirstItemRow, kMarkColumn, std::string(1, cp437::kMenuMark));
-  const MenuChoice choice = RunMenuSelector(m, kMarkColumn, kFirstItemRow, row, kFirstItemRow);
+  const MenuChoice choice = RunMenuSelector(m, {"Goofhike II", items}, kMarkColumn, kFirstItemRow, row, kFirstItemRow);
   if (choice.Escaped()) return MenuChoiceNumber::Quit;
   return static_cast<MenuChoiceNumber>(choice.row - 9 - (inGame ? 2 : 0));
 }
 
 void QuitDialog(Machine& m) {
   DrawFramedWindow(m, 20, 10, 60, 14, 1, "Quit Game", TitleColumn::Launcher);
-  m.PrintAt(12, 22, "Are you sure you want to quit? (Y/N)");
-  if (!AskYesNo(m)) return;
+  constexpr const char* kSure = "Are you sure you want to quit? (Y/N)";
+  m.PrintAt(12, 22, kSure);
+  if (!AskYesNo(m, kSure, "Quit Game")) return;
   m.Colour(15, 0);
   m.Cls();
-  m.Print("Buh-bye.", true);
+  constexpr const char* kGoodbye = "Buh-bye.";
+  m.Print(kGoodbye, true);
+  TellText(m, MeaningKind::Window, "", {kGoodbye});
   throw EndGame{};
 }
 

@@ -55,6 +55,9 @@ void StartNewGame(Machine& m, GameState& s) {
   }
   m.Colour(4);
   m.PrintAt(20, 34, "Press Any Key");
+  std::vector<std::string> told;
+  for (const IntroLine& line : kIntroduction) told.emplace_back(line.text);
+  TellText(m, MeaningKind::Box, "Introduction", std::move(told));
   m.WaitKey();
   m.DiscardKeys(kKeysDroppedAfterIntro);
 

@@ -32,16 +32,20 @@ std::optional<SaveFile> ReadSaveFile(LauncherContext& c) {
 
 bool ConfirmOverwrite(Machine& m) {
   DrawFramedWindow(m, 20, 10, 60, 14, 1, "", TitleColumn::Launcher);
-  m.PrintAt(12, 25, "Save Game - Are you sure? (Y/N)");
-  return AskYesNo(m);
+  constexpr const char* kSure = "Save Game - Are you sure? (Y/N)";
+  m.PrintAt(12, 25, kSure);
+  return AskYesNo(m, kSure);
 }
 
 std::string ReadSlotName(Machine& m, int slot, bool inUse) {
   if (inUse) {
-    m.PrintAt(17, 17, "Type new name or press ENTER to keep same name");
+    constexpr const char* kKeepOrType = "Type new name or press ENTER to keep same name";
+    m.PrintAt(17, 17, kKeepOrType);
+    m.Tell({.kind = MeaningKind::Line, .lines = {kKeepOrType}});
     m.PeekKey();  // the key stays: it starts the name, and Enter alone keeps it
   }
   m.PrintAt(17, 17, "                Enter new name                ");
+  if (!inUse) TellText(m, MeaningKind::Window, "", {"Enter new name"});
   m.Colour(15, 0);
   m.PrintAt(slot + 6, kNameColumn, std::string(kNameFieldWidth, ' '));
   m.Locate(slot + 6, kNameColumn);
@@ -50,12 +54,12 @@ std::string ReadSlotName(Machine& m, int slot, bool inUse) {
 
 // Writes the slot into the save file as it stands now, not as it stood when
 // the slot list opened: another copy of the game may have saved meanwhile,
-// and only this slot's name and record change.
-void WriteSlot(LauncherContext& c, int slot, const std::string& name) {
+// and only this slot's name and record change. False when nothing was written.
+bool WriteSlot(LauncherContext& c, int slot, const std::string& name) {
   const std::optional<std::vector<std::string>> record = EncodeRecord(c.s);
   if (!record) {
     ShowMessage(c.m, launcher_text::kStateTooWeird);
-    return;
+    return false;
   }
   const FileStore::Outcome outcome = c.files.Update(kSaveFileName, [&](const FileRead& now) {
     SaveFile file = now.Ok() ? ParseSaveFile(now.bytes) : SaveFile{};
@@ -65,13 +69,15 @@ void WriteSlot(LauncherContext& c, int slot, const std::string& name) {
   });
   if (outcome == FileStore::Outcome::Unreadable) {
     ShowMessage(c.m, launcher_text::kSaveUnreadable);
-    return;
+    return false;
   }
   if (outcome != FileStore::Outcome::Written) {
-    ShowMessage(c.m, launcher_text::kSaveUnwritable);
-    return;
+    ShowMessage(c.m, launcher_text::kSaveUnwritable,
+                std::string(launcher_text::kSaveUnwritable) + " (Tried " + c.files.PathOf(kSaveFileName).string() + ".)");
+    return false;
   }
   c.s.SaveName = name;
+  return true;
 }
 
 [[noreturn]] void ShowCheatAndEnd(Machine& m) {
@@ -99,11 +105,13 @@ void SaveGameScreen(LauncherContext& c) {
       DrawSlotList(c.m, SlotListMode::Save, shown);
       if (!ConfirmOverwrite(c.m)) continue;
     }
+    const SlotNames before = file->names;
     if (!typed.empty()) name = typed;
     if (name.empty()) continue;  // an empty slot must get a name
 
     DrawSlotList(c.m, SlotListMode::Save, file->names);
-    WriteSlot(c, *slot, name);
+    // A save that failed leaves the list as the disk has it.
+    if (!WriteSlot(c, *slot, name)) DrawSlotList(c.m, SlotListMode::Save, before);
     return;
   }
 }

@@ -28,7 +28,9 @@ std::optional<int> ChooseSlot(Machine& m, SlotListMode mode, const SlotNames& na
   m.PrintAt(17, 29, PromptOf(mode));
   const int start = startSlot + 6;
   m.PrintAt(start, kMarkColumn, std::string(1, cp437::kMenuMark));
-  const MenuChoice choice = RunMenuSelector(m, kMarkColumn, kFirstSlotRow, kFirstSlotRow + kSaveSlots - 1, start);
+  MenuText text{.title = std::string(TitleOf(mode)) + " - " + PromptOf(mode)};
+  for (const std::string& name : names) text.items.push_back(name.empty() ? "(empty)" : name.substr(0, kNameCells));
+  const MenuChoice choice = RunMenuSelector(m, text, kMarkColumn, kFirstSlotRow, kFirstSlotRow + kSaveSlots - 1, start);
   if (choice.Escaped()) return std::nullopt;
   return choice.row - 6;
 }

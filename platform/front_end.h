@@ -8,6 +8,7 @@
 
 #include "platform/graphics_screen.h"
 #include "platform/keys.h"
+#include "platform/meaning.h"
 #include "platform/text_screen.h"
 
 namespace gf {
@@ -60,6 +61,10 @@ class FrontEnd {
   // Starts a tone on the speaker and returns at once; the machine keeps the
   // time by sleeping for its length. 0 Hz is silence.
   virtual void Tone(double /*hertz*/, double /*seconds*/) {}
+
+  // What the screen just drawn means (see meaning.h). Front ends that show
+  // the cells need nothing more and ignore it.
+  virtual void Tell(const Meaning& /*meaning*/) {}
 };
 
 }  // namespace gf

@@ -209,6 +209,9 @@ std::optional<std::string> Machine::ReadLineOrEsc(std::string_view prompt, const
 
 std::optional<std::string> Machine::EditLine(std::string_view prompt, const LineField& field, bool escEnds) {
   Print(prompt);
+  Tell({.kind = MeaningKind::Line,
+        .lines = prompt.empty() || prompt == ">" ? std::vector<std::string>{} : std::vector<std::string>{std::string(prompt)},
+        .answers = escEnds ? std::vector<Key>{keys::kEsc} : std::vector<Key>{}});
   const int row = screen_.Row();
   const int startCol = screen_.Col();
   const int room = std::max(kScreenCols - startCol, 0);  // keep the line on its row

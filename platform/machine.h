@@ -120,6 +120,10 @@ class Machine {
   // when one is set (each start its own), otherwise the time of day.
   Random NewRandom();
 
+  // --- meaning -----------------------------------------------------------
+  // Tells the front end what was just drawn (see meaning.h).
+  void Tell(const Meaning& meaning) { front_.Tell(meaning); }
+
   // Makes everything drawn so far visible (waits do this by themselves).
   void Present();
   bool Pacing() const { return options_.pacing; }

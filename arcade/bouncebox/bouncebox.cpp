@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
+#include <vector>
 
 #include "engine/screen/screen_helpers.h"
 #include "platform/machine.h"
@@ -20,10 +22,16 @@ void ShowInstructions(Machine& m) {
   m.Cls();
   m.SetScreen(ScreenMode::Graphics640x350);
   int row = 8;
+  std::vector<std::string> told(std::begin(kIntroduction), std::end(kIntroduction));
   for (const char* line : kIntroduction) m.PrintAt(row++, 1, line);
-  m.PrintAt(12, 1, "     Use the arrow keys to move right and left.  Use the space bar to jump.");
-  m.PrintAt(13, 1, "Any other key will stop your stupid-looking square.");
+  row = 12;
+  for (const char* line : {"     Use the arrow keys to move right and left.  Use the space bar to jump.",
+                           "Any other key will stop your stupid-looking square."}) {
+    m.PrintAt(row++, 1, line);
+    told.emplace_back(line);
+  }
   m.PrintAt(15, 21, "Press a key to like start or something.");
+  TellText(m, MeaningKind::Box, "Bouncebox", std::move(told));
   m.WaitKey();
 }
 

@@ -1,7 +1,9 @@
 #include "arcade/meatzapper/shooter.h"
 
 #include <algorithm>
+#include <string>
 #include <utility>
+#include <vector>
 
 #include "arcade/meatzapper/meatzapper.h"
 #include "arcade/meatzapper/sprite_file.h"
@@ -89,18 +91,21 @@ void Shooter::ShowInstructions() {
   m.Print("Meatzapper II Preview", true);
   m.Colour(15);
   m.Print("", true);
+  std::vector<std::string> told(kInstructionsParagraph.begin(), kInstructionsParagraph.end());
   for (std::string_view line : kInstructionsParagraph) m.Print(line, true);
   m.Colour(14);
   m.Print("", true);
-  m.Print("     CONTROL PAD: Move Ship (Press 5 to stop)", true);
-  m.Print("     SPACE BAR: Fire Weapon", true);
-  m.Print("     0 (Ins): Select between Anti-Meat Cannon and Anti-Meat Missiles", true);
-  m.Print("     X: Activate Shield (temporary)", true);
-  m.Print("     Q: Quit game", true);
+  for (const char* line : {"     CONTROL PAD: Move Ship (Press 5 to stop)", "     SPACE BAR: Fire Weapon",
+                           "     0 (Ins): Select between Anti-Meat Cannon and Anti-Meat Missiles",
+                           "     X: Activate Shield (temporary)", "     Q: Quit game"}) {
+    m.Print(line, true);
+    told.emplace_back(line);
+  }
   m.Colour(2);
   m.Print("", true);
   m.Print("Press any key...", true);
   m.Colour(15);
+  TellText(m, MeaningKind::Box, "Meatzapper II Preview", std::move(told));
   m.WaitKey();
 }
 

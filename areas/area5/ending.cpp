@@ -62,6 +62,9 @@ void Area5::Ending() {
   int row = 6;
   for (const char* line : epilogue) m.PrintAt(row++, 6, line);
   m.PrintAt(17, 37, "THE END");
+  std::vector<std::string> told(std::begin(epilogue), std::end(epilogue));
+  told.emplace_back("THE END");
+  TellText(m, MeaningKind::Box, "", std::move(told));
   m.DiscardKeys(kEpilogueKeysDropped);
   m.WaitKey();
 

@@ -9,6 +9,7 @@ void Area5::KeypadDialog() {
   m.Colour(15, 0);
   m.Print("      ");
   m.Locate(12, 46);
+  m.Tell({.kind = MeaningKind::Line, .lines = {"ENTER ACCESS CODE:"}});
   // There is no zero on the pad and no way to correct or cancel: every
   // other key is ignored until six digits are in.
   KeypadDigits.clear();

@@ -47,11 +47,23 @@ void DrawFramedWindow(Machine& m, int left, int top, int right, int bottom, int 
   m.Colour(15, background);
 }
 
-void ShowMessage(Machine& m, std::string_view text) {
+void DrawRoomWindow(Machine& m, std::string_view title, int firstRow, const std::vector<std::string>& lines,
+                    int background) {
+  const int lastRow = firstRow + static_cast<int>(lines.size()) - 1;
+  DrawFramedWindow(m, 4, firstRow - 2, 77, lastRow + 2, background, title);
+  for (std::size_t i = 0; i < lines.size(); ++i)
+    if (!lines[i].empty()) m.PrintAt(firstRow + static_cast<int>(i), 6, lines[i]);
+  TellText(m, MeaningKind::Room, title, lines);
+}
+
+void ShowMessage(Machine& m, std::string_view text) { ShowMessage(m, text, text); }
+
+void ShowMessage(Machine& m, std::string_view text, std::string_view told) {
   const int len = static_cast<int>(text.size());
   const int col = static_cast<int>(std::nearbyint(40.0 - len / 2.0));  // ties to even
   DrawFramedWindow(m, col - 2, 10, col + len + 2, 14, 2, "");
   m.PrintAt(12, col, text);
+  m.Tell({.kind = MeaningKind::Box, .lines = {std::string(told)}});
   m.WaitKey();
 }
 
@@ -81,11 +93,14 @@ void DrawScoreBar(Machine& m, float score) {
   m.Colour(15, 5);
   const std::string number = NumberText(score);
   m.PrintAt(24, 64, "Score:" + number + " ");
+  m.Tell({.kind = MeaningKind::Status, .lines = {"Score:" + number}});
   for (int c = static_cast<int>(number.size()) + 70; c <= 80; ++c) m.PrintAt(24, c, " ");
 }
 
 void ShowDeath(Machine& m) {
-  m.Print("YOU'RE LIKE DEAD AND STUFF.");
+  constexpr const char* kDeathLine = "YOU'RE LIKE DEAD AND STUFF.";
+  m.Print(kDeathLine);
+  m.Tell({.kind = MeaningKind::Box, .lines = {kDeathLine}});
   m.WaitKey();
   throw HandOver{kLauncherName};
 }
@@ -94,11 +109,17 @@ void ShowDeathScreen(Machine& m, const DeathScreen& d) {
   DrawFramedWindow(m, 4, d.top, 77, d.bottom, 0, d.title);
   for (std::size_t i = 0; i < d.lines.size(); ++i)
     if (!d.lines[i].empty()) m.PrintAt(d.firstRow + static_cast<int>(i), 6, d.lines[i]);
+  TellText(m, MeaningKind::Window, d.title, d.lines);
   m.Locate(d.firstRow + static_cast<int>(d.lines.size()) - 1 + 2, 26);
   ShowDeath(m);
 }
 
-bool AskYesNo(Machine& m) {
+void TellText(Machine& m, MeaningKind kind, std::string_view title, std::vector<std::string> lines) {
+  m.Tell({.kind = kind, .title = std::string(title), .lines = std::move(lines)});
+}
+
+bool AskYesNo(Machine& m, std::string_view question, std::string_view title) {
+  m.Tell({.kind = MeaningKind::Question, .title = std::string(title), .lines = {std::string(question)}, .answers = {"Y", "N"}});
   for (;;) {
     const Key k = m.WaitKey();
     if (k == "y" || k == "Y") return true;
@@ -106,9 +127,17 @@ bool AskYesNo(Machine& m) {
   }
 }
 
-MenuChoice RunMenuSelector(Machine& m, int column, int top, int bottom, int current, bool escEnds) {
+MenuChoice RunMenuSelector(Machine& m, const MenuText& text, int column, int top, int bottom, int current,
+                           bool escEnds) {
   const std::string mark(1, cp437::kMenuMark);
-  for (;;) {
+  Meaning menu{.kind = MeaningKind::Menu, .title = text.title, .choices = text.items};
+  if (escEnds) menu.answers = {keys::kEsc};
+  for (int told = -1;;) {
+    if (told != current) {
+      menu.selected = current - top;
+      m.Tell(menu);
+      told = current;
+    }
     Key k = m.WaitKey();
     if ((k == "8" || k == keys::kUp) && current > top) {
       m.PrintAt(current, column, " ");

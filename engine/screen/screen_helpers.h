@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/keys.h"
+#include "platform/meaning.h"
 
 namespace gf {
 
@@ -39,8 +40,16 @@ int TitleColumnFor(int left, int right, std::string_view title, TitleColumn styl
 void DrawFramedWindow(Machine& m, int left, int top, int right, int bottom, int background,
                       std::string_view title, TitleColumn style = TitleColumn::Area);
 
+// A room's window: from column 4 to 77, its lines from column 6 and row
+// `firstRow`, two rows of frame around them. Tells the room.
+void DrawRoomWindow(Machine& m, std::string_view title, int firstRow, const std::vector<std::string>& lines,
+                    int background);
+
 // One line in a green box on rows 10-14; waits for a key and consumes it.
 void ShowMessage(Machine& m, std::string_view text);
+// The same, telling `told` instead: a sentence too long for the box (the
+// path of a file that could not be written).
+void ShowMessage(Machine& m, std::string_view text, std::string_view told);
 
 // One line in a message box on a cleared black screen (the runner's notice
 // that a program is missing).
@@ -68,8 +77,13 @@ struct DeathScreen {
 };
 [[noreturn]] void ShowDeathScreen(Machine& m, const DeathScreen& screen);
 
-// Waits for Y or N (either case), ignoring every other key. True for Y.
-bool AskYesNo(Machine& m);
+// Tells `question` (as drawn, under `title`) and waits for Y or N (either
+// case), ignoring every other key. True for Y.
+bool AskYesNo(Machine& m, std::string_view question, std::string_view title = "");
+
+// Tells a window of text that asks nothing by itself (`kind` Room or
+// Window), or one that waits for any key (Box), as the caller drew it.
+void TellText(Machine& m, MeaningKind kind, std::string_view title, std::vector<std::string> lines);
 
 // The credits banner on row 1.
 std::string BannerText();
@@ -80,10 +94,19 @@ struct MenuChoice {
   bool Escaped() const { return key == keys::kEsc; }
 };
 
+// What a menu's rows say, for those who cannot see them: its window's
+// title and the items from row `top` on.
+struct MenuText {
+  std::string title;
+  std::vector<std::string> items;
+};
+
 // Moves the mark (code 175, already printed at `current`) over rows
 // top..bottom with Up/Down or the keypad's "8"/"2", no wrap-around; ends on
-// Enter, or on Esc when `escEnds`.
-MenuChoice RunMenuSelector(Machine& m, int column, int top, int bottom, int current, bool escEnds = true);
+// Enter, or on Esc when `escEnds`. Tells the menu, and tells it again each
+// time the mark moves.
+MenuChoice RunMenuSelector(Machine& m, const MenuText& text, int column, int top, int bottom, int current,
+                           bool escEnds = true);
 
 }  // namespace gf
 

@@ -1,5 +1,6 @@
 #include "platform/audio/speaker.h"
 
+#include "platform/forwarding_front_end.h"
 #include "platform/quiet_stderr.h"
 
 #include <SDL.h>
@@ -72,26 +73,19 @@ void Speaker::Tone(double hertz, double seconds) {
 
 namespace {
 
-class SpeakerFrontEnd final : public FrontEnd {
+class SpeakerFrontEnd final : public OwningForwardingFrontEnd {
  public:
-  explicit SpeakerFrontEnd(std::unique_ptr<FrontEnd> inner) : inner_(std::move(inner)) {}
-  void Present(const TextScreen& screen) override { inner_->Present(screen); }
-  std::optional<Key> NextKey(std::optional<double> timeout) override { return inner_->NextKey(timeout); }
-  void Sleep(double seconds) override { inner_->Sleep(seconds); }
-  double Now() override { return inner_->Now(); }
-  void SetCursorVisible(bool visible) override { inner_->SetCursorVisible(visible); }
+  using OwningForwardingFrontEnd::OwningForwardingFrontEnd;
   Capabilities Abilities() const override {
-    Capabilities c = inner_->Abilities();
+    Capabilities c = Inner().Abilities();
     c.sound = speaker_.Available();
     return c;
   }
-  void PresentGraphics(const GraphicsScreen& screen) override { inner_->PresentGraphics(screen); }
   void Tone(double hertz, double seconds) override { speaker_.Tone(hertz, seconds); }
 
  private:
-  // The speaker goes first and the display after it, so the last tones
-  // sound out while the screen is still there.
-  std::unique_ptr<FrontEnd> inner_;
+  // The base owns the display and lets it go after this speaker, so the
+  // last tones sound out while the screen is still there.
   mutable Speaker speaker_;  // opened when first asked about
 };
 

@@ -1,6 +1,5 @@
 #include "platform/plain/plain_front_end.h"
 
-#include <poll.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -9,8 +8,8 @@
 #include <deque>
 #include <utility>
 
-#include "platform/plain/plain_record.h"
-#include "platform/plain/screen_reading.h"
+#include "platform/plain/plain_answers.h"
+#include "platform/plain/plain_text.h"
 
 namespace gf {
 
@@ -19,142 +18,122 @@ namespace {
 class PlainFrontEnd final : public FrontEnd {
  public:
   explicit PlainFrontEnd(PlainStreams streams)
-      : streams_(std::move(streams)), record_([this](const std::string& line) { Tell(line); }, false) {}
+      : streams_(std::move(streams)), narrator_([this](const std::string& line) { Out(line, true); }) {}
   ~PlainFrontEnd() override {
-    record_.Finish();
+    narrator_.Flush();
     std::fflush(streams_.output);
   }
 
-  void Present(const TextScreen& screen) override {
-    screen_ = screen;
-    record_.Presented(screen);
-  }
+  void Present(const TextScreen&) override {}
   std::optional<Key> NextKey(std::optional<double> timeoutSeconds) override;
   void Sleep(double seconds) override;
   double Now() override;
   void SetCursorVisible(bool visible) override {
-    inLine_ = visible;
-    record_.CursorShown(visible);
+    // A line ended: what asked for it is answered, even from keys already
+    // in the machine's buffer (an F-key's text).
+    if (!visible && asked_ && (asked_->kind == MeaningKind::Line || asked_->kind == MeaningKind::Command)) asked_.reset();
   }
-  void LineEntered(const std::string& line) override { record_.LineEntered(line); }
+  void Tell(const Meaning& meaning) override;
 
  private:
-  void Tell(const std::string& line) {
-    std::fputs(line.c_str(), streams_.output);
-    std::fputc('\n', streams_.output);
+  void Out(const std::string& line, bool toScreen) {
+    if (toScreen) {
+      std::fputs(line.c_str(), streams_.output);
+      std::fputc('\n', streams_.output);
+    }
     if (streams_.transcript) streams_.transcript(line);
   }
-  // One line of input without its line end; nullopt at the end of input,
-  // or when `timeout` passed first (then `timedOut` is set).
-  std::optional<std::string> ReadInputLine(std::optional<double> timeout, bool& timedOut);
-  void Translate(const std::string& line);
+  // Asks for a line with `prompt`; throws InputEnded at the end of input.
+  std::string Ask(const char* prompt);
+  std::optional<std::string> ReadInputLine();
   Key Hand();
 
   PlainStreams streams_;
-  plain::PlainRecord record_;
-  TextScreen screen_;
-  bool inLine_ = false;
+  plain::Narrator narrator_;
+  std::optional<Meaning> asked_;  // what the player is asked now, if told
   bool ended_ = false;
-  std::string pending_;       // read but not yet a whole line
-  std::deque<Key> queue_;     // keys of the last line, for the game to take
-  // A line's text after the key it gave a key wait, with its Enter still to come.
-  std::optional<std::string> rest_;
+  std::string pending_;    // read but not yet a whole line
+  std::size_t scriptAt_ = 0;
+  std::deque<Key> queue_;  // keys of the last line, for the game to take
 };
 
 Key PlainFrontEnd::Hand() {
   Key k = queue_.front();
   queue_.pop_front();
-  record_.KeyTaken(k);
   return k;
+}
+
+void PlainFrontEnd::Tell(const Meaning& meaning) {
+  // While the game still takes the keys of a line, the mark of a menu or a
+  // slider moving under them is not news, and the line answers what asks.
+  if (!queue_.empty()) {
+    if (meaning.kind == MeaningKind::Menu || meaning.kind == MeaningKind::Slider) return;
+    if (Asks(meaning.kind)) return narrator_.Told(meaning);
+  }
+  narrator_.Told(meaning);
+  if (Asks(meaning.kind)) asked_ = meaning;
 }
 
 std::optional<Key> PlainFrontEnd::NextKey(std::optional<double> timeoutSeconds) {
   if (!queue_.empty()) return Hand();
-  const bool waiting = !timeoutSeconds || *timeoutSeconds > 0;
-  if (rest_) {
-    // A command begun at the wait before (the room waits for its first
-    // key): the rest of the line goes on into the line editor.
-    if (inLine_) {
-      for (char c : *rest_) queue_.push_back(Key(1, c));
-      rest_.reset();
-      queue_.push_back(keys::kEnter);
-      return Hand();
-    }
-    if (!waiting) return std::nullopt;
-    rest_.reset();  // another key wait: the rest of that line meant nothing
-  }
-  if (!waiting || ended_) {
-    if (ended_) throw InputEnded{};
+  if (timeoutSeconds && *timeoutSeconds <= 0) return std::nullopt;
+  if (ended_) throw InputEnded{};
+  narrator_.Flush();
+  if (timeoutSeconds) {
+    // A timed wait goes by: a line is only read where the player is asked.
+    Sleep(*timeoutSeconds);
     return std::nullopt;
   }
-  record_.Waiting();
-  std::fflush(streams_.output);
-  bool timedOut = false;
-  std::optional<std::string> line = ReadInputLine(timeoutSeconds, timedOut);
-  if (timedOut) return std::nullopt;
+  const std::optional<Meaning> asked = std::exchange(asked_, std::nullopt);
+  if (asked && (asked->kind == MeaningKind::Box || asked->kind == MeaningKind::Page)) {
+    const Key goOn = asked->answers.empty() ? keys::kEnter : asked->answers.front();
+    if (!streams_.pause) return goOn;
+    const std::string line = Ask(plain::kMoreMark);
+    if (asked->kind == MeaningKind::Page)
+      if (std::optional<Key> leave = plain::PageKey(*asked, plain::FromUtf8(line))) return *leave;
+    return goOn;
+  }
+  for (;;) {
+    const std::string line = plain::FromUtf8(Ask(plain::kInputMark));
+    if (std::optional<std::vector<Key>> answer = plain::Answer(asked, line)) {
+      queue_.assign(answer->begin(), answer->end());
+      if (queue_.empty()) return std::nullopt;
+      return Hand();
+    }
+    narrator_.Write(plain::ExpectedLine(*asked));
+  }
+}
+
+std::string PlainFrontEnd::Ask(const char* prompt) {
+  const std::string mark = prompt;
+  const bool more = mark == plain::kMoreMark;
+  if (!streams_.echo) {
+    std::fputs((more ? mark + " " : mark).c_str(), streams_.output);
+    std::fflush(streams_.output);
+  }
+  std::optional<std::string> line = ReadInputLine();
   if (!line) {
     ended_ = true;
+    if (!streams_.echo) std::fputc('\n', streams_.output);
     throw InputEnded{};
   }
-  if (streams_.transcript) streams_.transcript("> " + *line);
-  Translate(plain::FromUtf8(*line));
-  if (queue_.empty()) return std::nullopt;
-  return Hand();
+  // The prompt and the line as one line, as the player saw them.
+  const std::string shown = more ? mark : mark + *line;
+  Out(shown, streams_.echo);
+  return *line;
 }
 
-void PlainFrontEnd::Translate(const std::string& line) {
-  if (std::optional<Key> named = plain::KeyFromName(line)) {
-    queue_.push_back(*named);
-    return;
+std::optional<std::string> PlainFrontEnd::ReadInputLine() {
+  if (streams_.script) {
+    if (scriptAt_ == streams_.script->size()) return std::nullopt;
+    return (*streams_.script)[scriptAt_++];
   }
-  if (inLine_) {
-    for (char c : line) queue_.push_back(Key(1, c));
-    queue_.push_back(keys::kEnter);
-    return;
-  }
-  if (line.empty()) {
-    queue_.push_back(keys::kEnter);
-    return;
-  }
-  if (const std::optional<plain::Menu> menu = plain::FindMenu(screen_);
-      menu && line.find_first_not_of("0123456789") == std::string::npos && line.size() <= 3) {
-    const int n = std::stoi(line);
-    if (n >= 1 && n <= menu->Count()) {
-      for (int i = menu->Selected(); i < n; ++i) queue_.push_back(keys::kDown);
-      for (int i = menu->Selected(); i > n; --i) queue_.push_back(keys::kUp);
-      queue_.push_back(keys::kEnter);
-      return;
-    }
-  }
-  if (line.front() == '[') {
-    const auto close = line.find(']');
-    if (close != std::string::npos)
-      if (std::optional<Key> named = plain::KeyFromName(line.substr(0, close + 1))) {
-        queue_.push_back(*named);
-        return;
-      }
-  }
-  queue_.push_back(Key(1, line.front()));
-  rest_ = line.substr(1);
-}
-
-std::optional<std::string> PlainFrontEnd::ReadInputLine(std::optional<double> timeout, bool& timedOut) {
   for (;;) {
     if (const auto nl = pending_.find('\n'); nl != std::string::npos) {
       std::string line = pending_.substr(0, nl);
       pending_.erase(0, nl + 1);
       if (!line.empty() && line.back() == '\r') line.pop_back();
       return line;
-    }
-    if (timeout) {
-      pollfd p{streams_.input, POLLIN, 0};
-      const int ms = static_cast<int>(std::ceil(*timeout * 1000.0));
-      const int got = ::poll(&p, 1, ms);
-      if (got < 0 && errno == EINTR) continue;
-      if (got == 0) {
-        timedOut = true;
-        return std::nullopt;
-      }
     }
     char buffer[4096];
     const ssize_t n = ::read(streams_.input, buffer, sizeof buffer);

@@ -1,12 +1,16 @@
 #pragma once
-// A transcript: in any front end, the text the player saw and what they
-// typed, in the plain front end's form, appended to a file as it happens
-// (flushed line by line, so a crash keeps everything up to it).
+// A transcript: in any front end, what the screen meant, in the plain
+// front end's words (plain_text.h), and what the player typed, as "> "
+// lines (commands as lines, other keys by name), appended to a file as it
+// happens (flushed line by line, so a crash keeps everything up to it).
+// Its input lines played in plain mode with its seed replay the game.
 #include <cstdint>
 #include <cstdio>
 #include <ctime>
 #include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/front_end.h"
 
@@ -24,5 +28,13 @@ std::unique_ptr<FrontEnd> MakeTranscriptFrontEnd(FrontEnd& inner, std::FILE* fil
 
 // Writes one line and flushes it.
 void WriteTranscriptLine(std::FILE* file, const std::string& line);
+
+// What a transcript's first game replays: its seed and the lines typed.
+struct Replay {
+  std::uint32_t seed = 0;
+  std::vector<std::string> input;
+};
+// The transcript's text read back; nullopt when it has no header.
+std::optional<Replay> ReadReplay(const std::string& text);
 
 }  // namespace gf

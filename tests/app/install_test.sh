@@ -30,7 +30,7 @@ grep -q '^\.TH GFHIKE2 6 ' "$ROOT/share/man/man6/gfhike2.6" || fail "the man pag
 grep -q '@' "$ROOT/share/man/man6/gfhike2.6" && fail "the man page has an unfilled @name@"
 
 # A new game, "menu", Save Game, slot 1, a name, then Quit, Yes.
-printf '1\nx\nmenu\n2\n1\nhiker\n7\ny\n' >"$WORK/save.lines"
+printf '1\nmenu\n2\n1\nhiker\n7\ny\n' >"$WORK/save.lines"
 play() {  # play FOLDER ENV... : runs the installed game in FOLDER with only ENV set
   folder=$1
   shift
@@ -66,11 +66,11 @@ head -n 1 "$WORK/here/gfhike2.sgf" 2>/dev/null | grep -q '^hiker' || fail "game 
 
 echo "== the installed game finds its instructions from anywhere"
 rm -rf "$WORK/here" && mkdir -p "$WORK/here"
-printf '4\nq\n\n' >"$WORK/doc.lines"
+printf '4\n' >"$WORK/doc.lines"
 (cd "$WORK/here" && env -i PATH="$PATH" ${ASAN_OPTIONS:+ASAN_OPTIONS=$ASAN_OPTIONS} HOME="$WORK/home5" \
   "$GAME" --plain <"$WORK/doc.lines" >"$WORK/out.txt" 2>&1)
 grep -q "Can't find gfhike2.doc" "$WORK/out.txt" && fail "the installed game does not find gfhike2.doc"
-grep -q 'Press Any Key...' "$WORK/out.txt" || fail "the instructions did not end with their prompt"
+grep -q "That's it.  Go away and play." "$WORK/out.txt" || fail "the instructions were not printed to their end"
 
 echo "== the Debian package and its file list"
 if cpack -G DEB -B "$WORK/package" --config "$BUILD/CPackConfig.cmake" >"$WORK/cpack.log" 2>&1; then

@@ -128,15 +128,15 @@ TEST_F(ScreenHelpers, TheSelectorMovesWithoutWrapping) {
   using namespace keys;
   h.machine.PrintAt(10, 29, std::string(1, cp437::kMenuMark));
   h.keys.Press(kUp).Press("2").Press(kDown).Press(kDown).Press("8").Press(kDown).Press(kDown).Press(kEnter);
-  MenuChoice c = RunMenuSelector(h.machine, 29, 10, 12, 10);
+  MenuChoice c = RunMenuSelector(h.machine, {}, 29, 10, 12, 10);
   EXPECT_EQ(c.row, 12);
   EXPECT_FALSE(c.Escaped());
   EXPECT_EQ(h.At(12, 29).ch, 175);
   EXPECT_EQ(h.At(10, 29).ch, ' ');
   h.keys.Press(kEsc);
-  EXPECT_TRUE(RunMenuSelector(h.machine, 29, 10, 12, 12).Escaped());
+  EXPECT_TRUE(RunMenuSelector(h.machine, {}, 29, 10, 12, 12).Escaped());
   h.keys.Press(kEsc).Press(kUp).Press(kEnter);  // battles take Enter only
-  EXPECT_EQ(RunMenuSelector(h.machine, 29, 10, 12, 12, false).row, 11);
+  EXPECT_EQ(RunMenuSelector(h.machine, {}, 29, 10, 12, 12, false).row, 11);
 }
 
 }  // namespace

@@ -2,7 +2,8 @@
 # A transcript of a game in a real terminal: the built game runs in a tmux
 # pane of 80 x 25 with --transcript; the file must hold each screen's text
 # and each command while the game still runs (it is written as it goes),
-# and the goodbye once the game has ended.
+# and the goodbye once the game has ended; then the transcript, replayed
+# in plain mode, must play the same game to the same transcript.
 #
 #   transcript_tmux_test.sh GFHIKE2
 #
@@ -69,7 +70,18 @@ wait_text play 12 22 "Are you sure you want to quit? (Y/N)"
 keys play y
 wait_somewhere play "ended rc=0 modes=same"
 wait_file "Buh-bye."
+wait_file "> [esc]"
 wait_file "> y"
 [ "$(tail -n 1 "$FILE")" = "Buh-bye." ] || nope "the transcript does not end with the goodbye"
+grep -qxF "> [space]" "$FILE" && nope "the key that closed a box is told as input"
+
+echo "== the transcript replays to the same transcript"
+(cd "$WORK/play" && GFHIKE_DIR=. "$GAME" --replay "$FILE" --transcript "$WORK/play/again.txt" >"$WORK/replay.out" 2>&1) ||
+  nope "the replay ended with status $?: $(cat "$WORK/replay.out")"
+head -n 1 "$WORK/play/again.txt" | grep -q ', seed 7 ' || nope "the replay's header: $(head -n 1 "$WORK/play/again.txt")"
+tail -n +2 "$FILE" >"$WORK/first.body"
+tail -n +2 "$WORK/play/again.txt" >"$WORK/again.body"
+diff "$WORK/first.body" "$WORK/again.body" >"$WORK/replay.diff" || nope "the replay's transcript differs: $(cat "$WORK/replay.diff")"
+cmp -s "$WORK/again.body" "$WORK/replay.out" || nope "the replay printed other lines than its transcript holds"
 
 finish "transcript terminal"
