@@ -33,7 +33,7 @@ web:
 	$(ensure_deps)
 	@if [ -n "$$(sh tools/missing_packages.sh emscripten)" ]; then sh tools/install_deps.sh emscripten; fi
 	@mkdir -p $(WEB_DIR)/tools
-	@c++ -std=c++20 -O1 -I. platform/fonts/psf_to_cpp.cpp platform/cp437.cpp -o $(WEB_DIR)/tools/psf_to_cpp
+	@c++ -std=c++20 -O1 -I. platform/fonts/psf_to_cpp.cpp platform/cp437.cpp platform/utf8.cpp -o $(WEB_DIR)/tools/psf_to_cpp
 	@NODE_PATH=$${NODE_PATH:-/usr/share/nodejs} cmake -S . -B $(WEB_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Release \
 		-DCMAKE_TOOLCHAIN_FILE=$$(dirname "$$(readlink -f "$$(command -v emcc)")")/cmake/Modules/Platform/Emscripten.cmake \
 		-DGFHIKE_TESTS=OFF -DGFHIKE_HOST_PSF_TO_CPP=$(CURDIR)/$(WEB_DIR)/tools/psf_to_cpp -DGFHIKE_WEB_OUT=$(abspath $(WEB_OUT)) >/dev/null

@@ -21,7 +21,7 @@
 #include "app/options.h"
 #include "app/programs.h"
 #include "engine/screen/screen_helpers.h"
-#include "launcher/file_store.h"
+#include "files/file_store.h"
 #include "platform/audio/speaker.h"
 #include "platform/machine.h"
 #include "platform/plain/plain_front_end.h"

@@ -1,6 +1,6 @@
 #pragma once
 // The seven programs of the game by name.
-#include "launcher/file_store.h"
+#include "files/file_store.h"
 #include "state/runner.h"
 
 namespace gf {

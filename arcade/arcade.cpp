@@ -4,8 +4,8 @@
 
 #include "arcade/speed_file.h"
 #include "engine/screen/screen_helpers.h"
-#include "launcher/file_store.h"
-#include "launcher/instructions.h"
+#include "files/data_files.h"
+#include "files/file_store.h"
 #include "platform/machine.h"
 #include "state/game_state.h"
 

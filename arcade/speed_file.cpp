@@ -4,7 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "launcher/text_lines.h"
+#include "files/text_lines.h"
 #include "state/number_form.h"
 
 namespace gf::arcade {

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "launcher/file_store.h"
+#include "files/file_store.h"
 
 namespace gf::arcade {
 

@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "launcher/file_store.h"
-#include "launcher/text_lines.h"
+#include "files/file_store.h"
+#include "files/text_lines.h"
 #include "platform/machine.h"
 
 namespace gf {

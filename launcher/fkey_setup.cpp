@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "engine/screen/screen_helpers.h"
+#include "files/text_lines.h"
 #include "launcher/launcher_context.h"
 #include "launcher/launcher_texts.h"
-#include "launcher/text_lines.h"
 #include "platform/machine.h"
 #include "state/number_form.h"
 

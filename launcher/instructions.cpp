@@ -7,14 +7,11 @@
 #include <vector>
 
 #include "engine/screen/screen_helpers.h"
+#include "files/data_files.h"
+#include "files/text_lines.h"
 #include "launcher/launcher_texts.h"
-#include "launcher/text_lines.h"
 #include "platform/machine.h"
 #include "platform/text_screen.h"
-
-#ifndef GFHIKE_DATA_DIR
-#define GFHIKE_DATA_DIR "/usr/local/share/gfhike2"
-#endif
 
 namespace gf {
 
@@ -23,30 +20,6 @@ constexpr int kPageRows = kTextRows - 1;  // the last row holds the prompt
 constexpr int kTabWidth = 8;
 constexpr const char* kMorePrompt = "-- More --";
 }  // namespace
-
-std::vector<std::filesystem::path> DefaultDataFolders() {
-  std::vector<std::filesystem::path> folders = {"."};
-  std::error_code ec;
-  const std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
-  if (!ec) {
-    folders.push_back(exe.parent_path());
-    // An installed game moved elsewhere as a whole (a DESTDIR, say) finds its
-    // data folder where the install put it, beside its bin folder.
-    folders.push_back(exe.parent_path().parent_path() / "share" / "gfhike2");
-  }
-  folders.emplace_back(GFHIKE_DATA_DIR);
-  return folders;
-}
-
-std::optional<std::filesystem::path> FindDataFile(const std::string& name,
-                                                  const std::vector<std::filesystem::path>& folders) {
-  for (const auto& folder : folders) {
-    std::error_code ec;
-    const std::filesystem::path p = folder / name;
-    if (std::filesystem::is_regular_file(p, ec)) return p;
-  }
-  return std::nullopt;
-}
 
 std::vector<std::string> ScreenRowsOf(std::string_view text) {
   std::vector<std::string> rows;

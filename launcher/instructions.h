@@ -13,13 +13,6 @@ class Machine;
 
 inline constexpr const char* kInstructionsFileName = "gfhike2.doc";
 
-// The current directory, the executable's folder, the installed data folder.
-std::vector<std::filesystem::path> DefaultDataFolders();
-
-// The first folder holding `name`.
-std::optional<std::filesystem::path> FindDataFile(const std::string& name,
-                                                  const std::vector<std::filesystem::path>& folders);
-
 // The screen rows a text takes: long lines wrap at 80 columns, tabs expand.
 std::vector<std::string> ScreenRowsOf(std::string_view text);
 

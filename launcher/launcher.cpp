@@ -1,5 +1,6 @@
 #include "launcher/launcher.h"
 
+#include "files/data_files.h"
 #include "launcher/fkey_macros.h"
 #include "launcher/fkey_setup.h"
 #include "launcher/instructions.h"

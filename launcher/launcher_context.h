@@ -4,7 +4,7 @@
 #include <filesystem>
 #include <vector>
 
-#include "launcher/file_store.h"
+#include "files/file_store.h"
 #include "launcher/fkey_macros.h"
 
 namespace gf {

@@ -6,7 +6,7 @@
 #include <cstdlib>
 #include <limits>
 
-#include "launcher/text_lines.h"
+#include "files/text_lines.h"
 #include "state/number_form.h"
 
 namespace gf {

@@ -1,7 +1,7 @@
 #include "launcher/save_file.h"
 
+#include "files/text_lines.h"
 #include "launcher/save_codec.h"
-#include "launcher/text_lines.h"
 #include "state/number_form.h"
 
 namespace gf {

@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "platform/utf8.h"
+
 namespace gf {
 namespace {
 
@@ -52,6 +54,21 @@ std::optional<std::uint8_t> UnicodeToCp437(char32_t ch) {
   for (int i = 128; i < 256; ++i)
     if (kUnicode[i] == ch) return static_cast<std::uint8_t>(i);
   return std::nullopt;
+}
+
+std::string Cp437ToUtf8(std::string_view cp437) {
+  std::string out;
+  for (char byte : cp437) AppendUtf8(out, Cp437ToUnicode(static_cast<std::uint8_t>(byte)));
+  return out;
+}
+
+std::string Utf8ToCp437(std::string_view utf8) {
+  std::string out;
+  for (char32_t ch : DecodeUtf8(utf8)) {
+    if (ch < 0x80) out += static_cast<char>(ch);
+    else if (const std::optional<std::uint8_t> code = UnicodeToCp437(ch)) out += static_cast<char>(*code);
+  }
+  return out;
 }
 
 }  // namespace gf

@@ -12,7 +12,8 @@ GraphicsScreen::GraphicsScreen(ScreenMode mode)
       width_(mode_ == ScreenMode::Graphics320x200 ? 320 : 640),
       height_(mode_ == ScreenMode::Graphics320x200 ? 200 : 350),
       font_(mode_ == ScreenMode::Graphics320x200 ? &Font8x8() : &Font8x14()),
-      pixels_(static_cast<std::size_t>(width_ * height_), 0) {}
+      pixels_(static_cast<std::size_t>(width_ * height_), 0),
+      cursor_(Cols()) {}
 
 void GraphicsScreen::SetPixel(int x, int y, int colour) {
   if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
@@ -82,34 +83,24 @@ void GraphicsScreen::Draw(const Picture& picture, int x, int y) {
 
 void GraphicsScreen::Cls() {
   std::fill(pixels_.begin(), pixels_.end(), 0);
-  row_ = 1;
-  col_ = 1;
+  cursor_.Home();
   ++version_;
 }
 
-void GraphicsScreen::Locate(int row, int col) {
-  row_ = std::clamp(row, 1, kRows);
-  col_ = std::clamp(col, 1, Cols());
-}
+void GraphicsScreen::Locate(int row, int col) { cursor_.Locate(row, col); }
 
 void GraphicsScreen::Put(std::uint8_t ch) {
-  if (col_ > Cols()) NewLine();
-  const int left = (col_ - 1) * Font::kWidth, top = (row_ - 1) * CellHeight();
+  if (cursor_.MustWrap()) NewLine();
+  const int left = (cursor_.Col() - 1) * Font::kWidth, top = (cursor_.Row() - 1) * CellHeight();
   for (int y = 0; y < CellHeight(); ++y)
     for (int x = 0; x < Font::kWidth; ++x)
       At(left + x, top + y) = static_cast<std::uint8_t>(font_->Lit(ch, x, y) ? fg_ : bg_);
   ++version_;
-  ++col_;
+  cursor_.Advance();
 }
 
 void GraphicsScreen::NewLine() {
-  col_ = 1;
-  if (row_ >= kTextRows) {
-    if (row_ == kTextRows) Scroll();
-    row_ = std::min(row_, kTextRows);
-  } else {
-    ++row_;
-  }
+  if (cursor_.NewLine()) Scroll();
 }
 
 void GraphicsScreen::Scroll() {

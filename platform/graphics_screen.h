@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/font.h"
+#include "platform/text_cursor.h"
 
 namespace gf {
 
@@ -29,7 +30,7 @@ class GraphicsScreen {
   int Width() const { return width_; }
   int Height() const { return height_; }
   int Cols() const { return width_ / Font::kWidth; }
-  static constexpr int kRows = 25;
+  static constexpr int kRows = TextCursor::kRows;
   const Font& TextFont() const { return *font_; }
   int CellHeight() const { return font_->Height(); }
 
@@ -59,8 +60,8 @@ class GraphicsScreen {
   void Colour(int fg) { fg_ = FoldColour(fg); }
   void Colour(int fg, int bg) { fg_ = FoldColour(fg); bg_ = FoldColour(bg); }
   void Print(std::string_view text, bool newline = false);
-  int Row() const { return row_; }
-  int Col() const { return col_ > Cols() ? Cols() : col_; }
+  int Row() const { return cursor_.Row(); }
+  int Col() const { return cursor_.Col(); }
 
   const std::vector<std::uint8_t>& Pixels() const { return pixels_; }
   // Bumped on every change, so a front end can skip an unchanged picture.
@@ -80,8 +81,7 @@ class GraphicsScreen {
   int height_;
   const Font* font_;
   std::vector<std::uint8_t> pixels_;
-  int row_ = 1;
-  int col_ = 1;  // one past the last column means "wrap before the next character"
+  TextCursor cursor_;
   int fg_ = 15;
   int bg_ = 0;
   std::uint64_t version_ = 0;

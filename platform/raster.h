@@ -8,14 +8,9 @@
 
 #include "platform/graphics_screen.h"
 #include "platform/text_screen.h"
+#include "platform/vga_palette.h"
 
 namespace gf::window {
-
-// The VGA's 16 colours as 0xRRGGBB, in DOS numbering.
-inline constexpr std::array<std::uint32_t, 16> kVgaPalette = {
-    0x000000, 0x0000AA, 0x00AA00, 0x00AAAA, 0xAA0000, 0xAA00AA, 0xAA5500, 0xAAAAAA,
-    0x555555, 0x5555FF, 0x55FF55, 0x55FFFF, 0xFF5555, 0xFF55FF, 0xFFFF55, 0xFFFFFF,
-};
 
 struct Frame {
   int width = 0;

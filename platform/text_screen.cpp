@@ -6,10 +6,7 @@ namespace gf {
 
 TextScreen::TextScreen() { Cls(); }
 
-void TextScreen::Locate(int row, int col) {
-  row_ = std::clamp(row, 1, kScreenRows);
-  col_ = std::clamp(col, 1, kScreenCols);
-}
+void TextScreen::Locate(int row, int col) { cursor_.Locate(row, col); }
 
 void TextScreen::Colour(int fg) { fg_ = fg & 15; }
 
@@ -19,23 +16,17 @@ void TextScreen::Colour(int fg, int bg) {
 }
 
 void TextScreen::Put(std::uint8_t ch) {
-  if (col_ > kScreenCols) NewLine();
-  cells_[row_ - 1][col_ - 1] = Cell{ch, static_cast<std::uint8_t>(fg_), static_cast<std::uint8_t>(bg_)};
+  if (cursor_.MustWrap()) NewLine();
+  const int r = cursor_.Row() - 1, c = cursor_.Col() - 1;
+  cells_[r][c] = Cell{ch, static_cast<std::uint8_t>(fg_), static_cast<std::uint8_t>(bg_)};
   ++writes_;
-  stamps_[row_ - 1][col_ - 1] = static_cast<std::uint32_t>(writes_);
+  stamps_[r][c] = static_cast<std::uint32_t>(writes_);
   ++version_;
-  ++col_;
+  cursor_.Advance();
 }
 
 void TextScreen::NewLine() {
-  col_ = 1;
-  if (row_ >= kTextRows) {
-    if (row_ == kTextRows) Scroll();
-    // Printing on row 25 itself (the key line) never scrolls the text rows.
-    row_ = std::min(row_, kTextRows);
-  } else {
-    ++row_;
-  }
+  if (cursor_.NewLine()) Scroll();
 }
 
 void TextScreen::Scroll() {
@@ -55,8 +46,7 @@ void TextScreen::Print(std::string_view text, bool newline) {
 void TextScreen::Cls() {
   for (int r = 0; r < kTextRows; ++r)
     for (auto& c : cells_[r]) c = Cell{' ', static_cast<std::uint8_t>(fg_), static_cast<std::uint8_t>(bg_)};
-  row_ = 1;
-  col_ = 1;
+  cursor_.Home();
   ++version_;
   ++clears_;
   DrawKeyLine();

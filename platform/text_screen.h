@@ -7,11 +7,13 @@
 #include <string>
 #include <string_view>
 
+#include "platform/text_cursor.h"
+
 namespace gf {
 
-inline constexpr int kScreenRows = 25;
+inline constexpr int kScreenRows = TextCursor::kRows;
 inline constexpr int kScreenCols = 80;
-inline constexpr int kTextRows = 24;  // row 25 belongs to the function-key line
+inline constexpr int kTextRows = TextCursor::kScrollingRows;  // row 25 belongs to the function-key line
 
 struct Cell {
   std::uint8_t ch = ' ';
@@ -36,8 +38,8 @@ class TextScreen {
   void SetKeyLine(bool shown, const std::array<std::string, 10>& texts);
   bool KeyLineShown() const { return keyLineShown_; }
 
-  int Row() const { return row_; }
-  int Col() const { return col_ > kScreenCols ? kScreenCols : col_; }
+  int Row() const { return cursor_.Row(); }
+  int Col() const { return cursor_.Col(); }
   int Fg() const { return fg_; }
   int Bg() const { return bg_; }
   const Cell& At(int row, int col) const { return cells_[row - 1][col - 1]; }
@@ -66,8 +68,7 @@ class TextScreen {
 
   std::array<std::array<Cell, kScreenCols>, kScreenRows> cells_{};
   std::array<std::array<std::uint32_t, kScreenCols>, kScreenRows> stamps_{};
-  int row_ = 1;
-  int col_ = 1;  // 81 means "wrap before the next character"
+  TextCursor cursor_{kScreenCols};
   int fg_ = 7;
   int bg_ = 0;
   bool keyLineShown_ = false;

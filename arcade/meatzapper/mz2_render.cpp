@@ -9,13 +9,9 @@
 #include "arcade/meatzapper/shooter.h"
 #include "arcade/meatzapper/sprite_file.h"
 #include "platform/graphics_screen.h"
+#include "platform/vga_palette.h"
 
 namespace {
-// The EGA palette as the window shows it.
-constexpr unsigned char kPalette[16][3] = {
-    {0, 0, 0},       {0, 0, 170},     {0, 170, 0},     {0, 170, 170},  {170, 0, 0},    {170, 0, 170},
-    {170, 85, 0},    {170, 170, 170}, {85, 85, 85},    {85, 85, 255},  {85, 255, 85},  {85, 255, 255},
-    {255, 85, 85},   {255, 85, 255},  {255, 255, 85},  {255, 255, 255}};
 constexpr int kScale = 4, kGap = 4;
 }  // namespace
 
@@ -51,9 +47,9 @@ int main(int argc, char** argv) {
   for (const auto& p : pictures) {
     for (int y = 0; y < p.height * kScale; ++y)
       for (int x = 0; x < p.width * kScale; ++x) {
-        const unsigned char* c = kPalette[p.At(x / kScale, y / kScale)];
+        const int colour = p.At(x / kScale, y / kScale);
         unsigned char* out = &rgb[static_cast<std::size_t>(((y + kGap) * width + left + x) * 3)];
-        out[0] = c[0], out[1] = c[1], out[2] = c[2];
+        out[0] = gf::VgaRed(colour), out[1] = gf::VgaGreen(colour), out[2] = gf::VgaBlue(colour);
       }
     left += p.width * kScale + kGap;
   }

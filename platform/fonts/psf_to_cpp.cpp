@@ -12,10 +12,12 @@
 #include <fstream>
 #include <iterator>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "platform/cp437.h"
+#include "platform/utf8.h"
 
 namespace {
 
@@ -57,16 +59,13 @@ bool ReadTable(const std::vector<unsigned char>& f, std::map<char32_t, int>& ind
     std::size_t p = header + static_cast<std::size_t>(count) * bytes;
     for (std::uint32_t g = 0; g < count && p < f.size(); ++g) {
       bool inSequence = false;
+      gf::Utf8Decoder utf8;
       while (p < f.size()) {
-        const unsigned char b = f[p];
-        if (b == 0xFF) { ++p; break; }
-        if (b == 0xFE) { inSequence = true; ++p; continue; }
-        char32_t cp = 0;
-        int more = b < 0x80 ? 0 : b < 0xE0 ? 1 : b < 0xF0 ? 2 : 3;
-        cp = more == 0 ? b : more == 1 ? (b & 0x1F) : more == 2 ? (b & 0x0F) : (b & 0x07);
-        ++p;
-        for (int i = 0; i < more && p < f.size(); ++i, ++p) cp = (cp << 6) | (f[p] & 0x3F);
-        if (!inSequence && !index.count(cp)) index[cp] = static_cast<int>(g);
+        const unsigned char b = f[p++];
+        if (b == 0xFF) break;
+        if (b == 0xFE) { inSequence = true; continue; }
+        const std::optional<char32_t> cp = utf8.Feed(b);
+        if (cp && !inSequence && !index.count(*cp)) index[*cp] = static_cast<int>(g);
       }
     }
     return true;

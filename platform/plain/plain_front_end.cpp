@@ -4,10 +4,10 @@
 
 #include <cerrno>
 #include <cmath>
-#include <ctime>
 #include <deque>
 #include <utility>
 
+#include "platform/clock.h"
 #include "platform/plain/plain_answers.h"
 #include "platform/plain/plain_text.h"
 
@@ -146,21 +146,9 @@ std::optional<std::string> PlainFrontEnd::ReadInputLine() {
   }
 }
 
-void PlainFrontEnd::Sleep(double seconds) {
-  if (!(seconds > 0)) return;
-  const double whole = std::floor(seconds);
-  timespec want{static_cast<time_t>(whole), static_cast<long>((seconds - whole) * 1e9)};
-  timespec left{};
-  while (nanosleep(&want, &left) != 0 && errno == EINTR) want = left;
-}
+void PlainFrontEnd::Sleep(double seconds) { SleepSeconds(seconds); }
 
-double PlainFrontEnd::Now() {
-  timespec now{};
-  clock_gettime(CLOCK_REALTIME, &now);
-  std::tm local{};
-  localtime_r(&now.tv_sec, &local);
-  return local.tm_hour * 3600.0 + local.tm_min * 60.0 + local.tm_sec + now.tv_nsec / 1e9;
-}
+double PlainFrontEnd::Now() { return TimeOfDaySeconds(); }
 
 }  // namespace
 

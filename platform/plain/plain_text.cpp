@@ -69,50 +69,9 @@ std::optional<Key> KeyFromName(const std::string& name) {
   return std::nullopt;
 }
 
-std::string ToUtf8(const std::string& cp437) {
-  std::string out;
-  for (char byte : cp437) {
-    const char32_t u = Cp437ToUnicode(static_cast<std::uint8_t>(byte));
-    if (u < 0x80) {
-      out.push_back(static_cast<char>(u));
-    } else if (u < 0x800) {
-      out.push_back(static_cast<char>(0xC0 | (u >> 6)));
-      out.push_back(static_cast<char>(0x80 | (u & 0x3F)));
-    } else {
-      out.push_back(static_cast<char>(0xE0 | (u >> 12)));
-      out.push_back(static_cast<char>(0x80 | ((u >> 6) & 0x3F)));
-      out.push_back(static_cast<char>(0x80 | (u & 0x3F)));
-    }
-  }
-  return out;
-}
+std::string ToUtf8(const std::string& cp437) { return Cp437ToUtf8(cp437); }
 
-std::string FromUtf8(const std::string& utf8) {
-  std::string out;
-  for (std::size_t i = 0; i < utf8.size();) {
-    const auto lead = static_cast<unsigned char>(utf8[i]);
-    const int length = lead < 0x80 ? 1 : (lead >> 5) == 6 ? 2 : (lead >> 4) == 14 ? 3 : (lead >> 3) == 30 ? 4 : 0;
-    if (length == 0 || i + length > utf8.size()) {
-      ++i;
-      continue;
-    }
-    char32_t u = length == 1 ? lead : lead & (0x7F >> length);
-    bool whole = true;
-    for (int k = 1; k < length; ++k) {
-      const auto next = static_cast<unsigned char>(utf8[i + k]);
-      whole = whole && (next >> 6) == 2;
-      u = (u << 6) | (next & 0x3F);
-    }
-    i += whole ? length : 1;
-    if (!whole) continue;
-    if (u < 0x80) {
-      out.push_back(static_cast<char>(u));
-    } else if (const std::optional<std::uint8_t> b = UnicodeToCp437(u)) {
-      out.push_back(static_cast<char>(*b));
-    }
-  }
-  return out;
-}
+std::string FromUtf8(const std::string& utf8) { return Utf8ToCp437(utf8); }
 
 std::string MenuItemLine(int number, bool selected, const std::string& text) {
   return std::string(selected ? "* " : "  ") + std::to_string(number) + ". " + text;

@@ -109,16 +109,16 @@ void KeyDecoder::Feed(std::string_view bytes, std::deque<Key>& out) {
     if (held_.empty() && !swallowing_)
       Start(b, out);
     else
-      Continue(b, out);
+      ContinueEscape(b, out);
   }
 }
 
 void KeyDecoder::TimedOut(std::deque<Key>& out) {
   swallowing_ = false;
+  utf8_.Drop();  // half a character
   if (held_.empty()) return;
   std::string held = std::move(held_);
   held_.clear();
-  if (static_cast<unsigned char>(held[0]) != kEscByte) return;  // half a UTF-8 character
   if (const KeyBinding* b = Bound(held)) {
     out.push_back(b->key);
     return;
@@ -138,55 +138,15 @@ void KeyDecoder::TimedOut(std::deque<Key>& out) {
 
 void KeyDecoder::Start(unsigned char b, std::deque<Key>& out) {
   if (b == kEscByte) {
+    utf8_.Drop();  // it breaks off a character, as any byte that cannot go on with one
     held_.assign(1, static_cast<char>(b));
     return;
   }
-  if (b < 0x80) {
-    Emit(DecodeCharacter(b), out);
-    return;
-  }
-  if (highBytes_) {
+  if (highBytes_ && b >= 0x80) {
     if (char32_t ch = (*highBytes_)[b - 0x80]) Emit(DecodeCharacter(ch), out);
     return;
   }
-  // A UTF-8 lead byte; 0x80..0xC1 and 0xF5..0xFF never start a character.
-  if (b >= 0xc2 && b <= 0xdf) utf8Length_ = 2;
-  else if (b >= 0xe0 && b <= 0xef) utf8Length_ = 3;
-  else if (b >= 0xf0 && b <= 0xf4) utf8Length_ = 4;
-  else return;
-  held_.assign(1, static_cast<char>(b));
-}
-
-void KeyDecoder::Continue(unsigned char b, std::deque<Key>& out) {
-  if (swallowing_ || static_cast<unsigned char>(held_[0]) == kEscByte)
-    ContinueEscape(b, out);
-  else
-    ContinueUtf8(b, out);
-}
-
-void KeyDecoder::ContinueUtf8(unsigned char b, std::deque<Key>& out) {
-  const auto lead = static_cast<unsigned char>(held_[0]);
-  // The second byte's range also shuts out overlong forms, surrogates and
-  // code points past U+10FFFF.
-  unsigned char low = 0x80, high = 0xbf;
-  if (held_.size() == 1) {
-    if (lead == 0xe0) low = 0xa0;
-    if (lead == 0xed) high = 0x9f;
-    if (lead == 0xf0) low = 0x90;
-    if (lead == 0xf4) high = 0x8f;
-  }
-  if (b < low || b > high) {
-    // Not a character: what came so far is dropped, this byte read afresh.
-    held_.clear();
-    Start(b, out);
-    return;
-  }
-  held_ += static_cast<char>(b);
-  if (held_.size() < utf8Length_) return;
-  char32_t ch = lead & (0x7f >> utf8Length_);
-  for (std::size_t i = 1; i < held_.size(); ++i) ch = (ch << 6) | (static_cast<unsigned char>(held_[i]) & 0x3f);
-  held_.clear();
-  Emit(DecodeCharacter(ch), out);
+  if (const std::optional<char32_t> ch = utf8_.Feed(b)) Emit(DecodeCharacter(*ch), out);
 }
 
 void KeyDecoder::ContinueEscape(unsigned char b, std::deque<Key>& out) {

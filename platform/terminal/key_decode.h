@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "platform/keys.h"
+#include "platform/utf8.h"
 
 namespace gf::term {
 
@@ -58,23 +59,21 @@ class KeyDecoder {
   // Appends to `out` the keys these bytes complete.
   void Feed(std::string_view bytes, std::deque<Key>& out);
   // True while the bytes so far may be the start of a longer key.
-  bool Waiting() const { return !held_.empty() || swallowing_; }
+  bool Waiting() const { return !held_.empty() || swallowing_ || utf8_.Partway(); }
   // No more bytes came: a lone Esc is the Esc key, a bound sequence that a
   // longer one begins with is that key, anything else held is dropped.
   void TimedOut(std::deque<Key>& out);
 
  private:
   void Start(unsigned char byte, std::deque<Key>& out);
-  void Continue(unsigned char byte, std::deque<Key>& out);
   void ContinueEscape(unsigned char byte, std::deque<Key>& out);
-  void ContinueUtf8(unsigned char byte, std::deque<Key>& out);
   const KeyBinding* Bound(std::string_view sequence) const;
   bool BeginsLongerBinding(std::string_view sequence) const;
 
   std::vector<KeyBinding> bindings_;
   std::optional<HighByteTable> highBytes_;
-  std::string held_;         // an escape sequence or a UTF-8 character so far
-  std::size_t utf8Length_ = 0;
+  std::string held_;  // an escape sequence so far
+  Utf8Decoder utf8_;
   bool swallowing_ = false;  // inside an overlong sequence, dropped to its end
 };
 

@@ -7,8 +7,6 @@
 
 namespace gf::term {
 
-void AppendUtf8(std::string& out, char32_t ch);
-
 // The text left in the terminal after the game ends, as DOS left its screen:
 // the rows from the first to the last that hold anything, each without its
 // trailing blanks, one line each. Empty for a blank screen.

@@ -27,6 +27,7 @@
 #include <curses.h>
 #include <term.h>
 
+#include "platform/clock.h"
 #include "platform/cp437.h"
 #include "platform/terminal/colour_map.h"
 #include "platform/terminal/half_blocks.h"
@@ -636,21 +637,9 @@ std::optional<Key> TerminalFrontEnd::NextKey(std::optional<double> timeoutSecond
   }
 }
 
-void TerminalFrontEnd::Sleep(double seconds) {
-  if (!(seconds > 0)) return;
-  double whole = std::floor(seconds);
-  timespec want{static_cast<time_t>(whole), static_cast<long>((seconds - whole) * 1e9)};
-  timespec left{};
-  while (nanosleep(&want, &left) != 0 && errno == EINTR) want = left;
-}
+void TerminalFrontEnd::Sleep(double seconds) { SleepSeconds(seconds); }
 
-double TerminalFrontEnd::Now() {
-  timespec now{};
-  clock_gettime(CLOCK_REALTIME, &now);
-  std::tm local{};
-  localtime_r(&now.tv_sec, &local);
-  return local.tm_hour * 3600.0 + local.tm_min * 60.0 + local.tm_sec + now.tv_nsec / 1e9;
-}
+double TerminalFrontEnd::Now() { return TimeOfDaySeconds(); }
 
 void TerminalFrontEnd::SetCursorVisible(bool visible) {
   if (visible == cursorVisible_) return;

@@ -41,22 +41,7 @@ std::optional<Key> KeyFromCode(int code) {
 // The screen's text for the page (tests read it beside the picture).
 std::string ScreenText(const TextScreen& screen) {
   std::string out;
-  for (int row = 1; row <= kScreenRows; ++row) {
-    for (int col = 1; col <= kScreenCols; ++col) {
-      const char32_t cp = Cp437ToUnicode(static_cast<unsigned char>(screen.At(row, col).ch));
-      if (cp < 0x80) {
-        out += static_cast<char>(cp);
-      } else if (cp < 0x800) {
-        out += static_cast<char>(0xC0 | (cp >> 6));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-      } else {
-        out += static_cast<char>(0xE0 | (cp >> 12));
-        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-      }
-    }
-    out += '\n';
-  }
+  for (int row = 1; row <= kScreenRows; ++row) out += Cp437ToUtf8(screen.RowText(row)) + '\n';
   return out;
 }
 

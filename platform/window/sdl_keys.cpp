@@ -46,15 +46,7 @@ std::optional<Key> KeyFromKeyDown(const SDL_Keysym& key) {
 
 std::vector<Key> KeysFromText(const char* utf8) {
   std::vector<Key> out;
-  const auto* p = reinterpret_cast<const unsigned char*>(utf8);
-  while (*p) {
-    char32_t cp = *p;
-    int more = cp < 0x80 ? 0 : cp < 0xE0 ? 1 : cp < 0xF0 ? 2 : 3;
-    if (more) cp &= more == 1 ? 0x1F : more == 2 ? 0x0F : 0x07;
-    ++p;
-    for (int i = 0; i < more && (*p & 0xC0) == 0x80; ++i, ++p) cp = (cp << 6) | (*p & 0x3F);
-    if (auto code = UnicodeToCp437(cp)) out.push_back(Key(1, static_cast<char>(*code)));
-  }
+  for (char code : Utf8ToCp437(utf8)) out.push_back(Key(1, code));
   return out;
 }
 

@@ -6,10 +6,10 @@
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
-#include <ctime>
 #include <deque>
 #include <string>
 
+#include "platform/clock.h"
 #include "platform/quiet_stderr.h"
 #include "platform/window/sdl_keys.h"
 
@@ -217,13 +217,7 @@ void SdlWindow::Sleep(double seconds) {
   Pump(Clock::now() + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(seconds)), false);
 }
 
-double SdlWindow::Now() {
-  timespec now{};
-  clock_gettime(CLOCK_REALTIME, &now);
-  std::tm local{};
-  localtime_r(&now.tv_sec, &local);
-  return local.tm_hour * 3600.0 + local.tm_min * 60.0 + local.tm_sec + now.tv_nsec / 1e9;
-}
+double SdlWindow::Now() { return TimeOfDaySeconds(); }
 
 window::Frame SdlWindow::ReadBack() {
   window::Frame f;

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "launcher/file_store.h"
+#include "files/file_store.h"
 #include "tests/launcher/launcher_test_support.h"
 
 namespace gf {

@@ -4,10 +4,10 @@
 #include <cctype>
 #include <string>
 
+#include "files/file_store.h"
+#include "files/text_lines.h"
 #include "launcher/fkey_macros.h"
-#include "launcher/file_store.h"
 #include "launcher/launcher_texts.h"
-#include "launcher/text_lines.h"
 #include "tests/launcher/launcher_test_support.h"
 
 namespace gf {

@@ -6,8 +6,9 @@
 #include <fstream>
 #include <string>
 
+#include "files/data_files.h"
+#include "files/text_lines.h"
 #include "launcher/launcher_texts.h"
-#include "launcher/text_lines.h"
 #include "tests/launcher/launcher_test_support.h"
 
 namespace gf {

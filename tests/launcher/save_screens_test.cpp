@@ -4,7 +4,7 @@
 #include <cctype>
 #include <string>
 
-#include "launcher/file_store.h"
+#include "files/file_store.h"
 #include "launcher/launcher_texts.h"
 #include "launcher/save_codec.h"
 #include "launcher/save_file.h"

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/text_screen.h"
+
 namespace gf {
 namespace {
 
@@ -208,6 +210,30 @@ TEST_P(GraphicsTextTest, ALineBreakAboveRow24MovesDownWithoutScrolling) {
   EXPECT_EQ(g.Row(), 24);
   EXPECT_EQ(g.Scrolls(), 0u);
   EXPECT_EQ(g.Pixel(0, 0), 4);
+}
+
+// The 80-column picture's cursor goes where the text screen's goes, on the
+// key line's row and past the edges too.
+TEST(GraphicsTextCursor, MovesAsTheTextScreensDoes) {
+  struct Step {
+    int row, col;
+    const char* text;
+    bool newline;
+  };
+  const Step steps[] = {
+      {1, 1, "abc", false}, {24, 80, "x", false}, {24, 80, "xy", false}, {25, 1, "key", false},
+      {25, 1, "", true},    {0, 0, "a", false},   {99, 99, "", false},   {10, 79, "abc", true},
+  };
+  for (const Step& step : steps) {
+    TextScreen text;
+    GraphicsScreen picture(ScreenMode::Graphics640x350);
+    text.Locate(step.row, step.col);
+    picture.Locate(step.row, step.col);
+    text.Print(step.text, step.newline);
+    picture.Print(step.text, step.newline);
+    EXPECT_EQ(picture.Row(), text.Row()) << step.row << "," << step.col << " " << step.text;
+    EXPECT_EQ(picture.Col(), text.Col()) << step.row << "," << step.col << " " << step.text;
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, GraphicsTextTest,

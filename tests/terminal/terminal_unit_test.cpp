@@ -287,15 +287,6 @@ TEST(ScreenText, RowsTrimmedAndConverted) {
   EXPECT_EQ(ExitText(s, false).substr(0, 5), "    >");
 }
 
-TEST(ScreenText, Utf8) {
-  std::string out;
-  AppendUtf8(out, U'A');
-  AppendUtf8(out, U'\u00F1');
-  AppendUtf8(out, U'\u2591');
-  AppendUtf8(out, U'\U0001F600');
-  EXPECT_EQ(out, "A\xC3\xB1\xE2\x96\x91\xF0\x9F\x98\x80");
-}
-
 TEST(Restore, PaddingRemoved) {
   EXPECT_EQ(WithoutPadding("\x1b[H\x1b[2J$<50>"), "\x1b[H\x1b[2J");
   EXPECT_EQ(WithoutPadding("a$<2*/>b"), "ab");

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -16,6 +17,7 @@
 #include "platform/cp437.h"
 #include "engine/area_program.h"
 #include "platform/keys.h"
+#include "platform/utf8.h"
 #include "state/number_form.h"
 #include "tests/testkit/screen_test.h"
 
@@ -129,18 +131,17 @@ namespace {
 // a script can write "señor" as the player reads it.
 std::string InCodePage437(std::string_view utf8) {
   std::string out;
-  for (std::size_t i = 0; i < utf8.size();) {
-    const auto lead = static_cast<unsigned char>(utf8[i]);
-    const int length = lead < 0x80 ? 1 : (lead >> 5) == 6 ? 2 : (lead >> 4) == 14 ? 3 : (lead >> 3) == 30 ? 4 : 1;
-    if (length == 1 || i + static_cast<std::size_t>(length) > utf8.size()) {
-      out += utf8[i++];
-      continue;
+  for (char32_t ch : DecodeUtf8(utf8)) {
+    if (ch < 0x80) {
+      out += static_cast<char>(ch);
+    } else if (const std::optional<std::uint8_t> code = UnicodeToCp437(ch)) {
+      out += static_cast<char>(*code);
+    } else {
+      // Dropped, the script would expect less than it says.
+      char name[16];
+      std::snprintf(name, sizeof name, "U+%04lX", static_cast<unsigned long>(ch));
+      throw std::invalid_argument(std::string("a play file holds ") + name + ", which the PC cannot show");
     }
-    char32_t ch = lead & (0x7F >> length);
-    for (int k = 1; k < length; ++k) ch = (ch << 6) | (static_cast<unsigned char>(utf8[i + k]) & 0x3F);
-    if (const std::optional<std::uint8_t> code = UnicodeToCp437(ch)) out += static_cast<char>(*code);
-    else out.append(utf8.substr(i, static_cast<std::size_t>(length)));
-    i += static_cast<std::size_t>(length);
   }
   return out;
 }

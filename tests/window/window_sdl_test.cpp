@@ -31,7 +31,7 @@ struct WindowTest : ::testing::Test {
 // The colour number of a pixel, or -1 when it is not one of the VGA's.
 int PaletteIndex(std::uint32_t rgb) {
   for (int i = 0; i < 16; ++i)
-    if (window::kVgaPalette[static_cast<std::size_t>(i)] == rgb) return i;
+    if (kVgaPalette[static_cast<std::size_t>(i)] == rgb) return i;
   return -1;
 }
 

@@ -1,4 +1,4 @@
-#include "launcher/file_store.h"
+#include "files/file_store.h"
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
@@ -8,8 +8,8 @@
 #include <thread>
 #include <vector>
 
-#include "launcher/text_lines.h"
-#include "tests/launcher/launcher_test_support.h"
+#include "files/text_lines.h"
+#include "tests/testkit/temp_folder.h"
 
 namespace gf {
 namespace {

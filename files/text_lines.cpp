@@ -1,4 +1,4 @@
-#include "launcher/text_lines.h"
+#include "files/text_lines.h"
 
 namespace gf {
 

@@ -1,4 +1,4 @@
-#include "launcher/file_store.h"
+#include "files/file_store.h"
 
 #include <fcntl.h>
 #include <sys/file.h>

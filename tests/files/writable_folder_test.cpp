@@ -2,8 +2,8 @@
 // first write.
 #include <gtest/gtest.h>
 
-#include "launcher/file_store.h"
-#include "tests/launcher/launcher_test_support.h"
+#include "files/file_store.h"
+#include "tests/testkit/temp_folder.h"
 
 namespace gf {
 namespace {

@@ -1,0 +1,35 @@
+#include "files/data_files.h"
+
+#include <system_error>
+
+#ifndef GFHIKE_DATA_DIR
+#define GFHIKE_DATA_DIR "/usr/local/share/gfhike2"
+#endif
+
+namespace gf {
+
+std::vector<std::filesystem::path> DefaultDataFolders() {
+  std::vector<std::filesystem::path> folders = {"."};
+  std::error_code ec;
+  const std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+  if (!ec) {
+    folders.push_back(exe.parent_path());
+    // An installed game moved elsewhere as a whole (a DESTDIR, say) finds its
+    // data folder where the install put it, beside its bin folder.
+    folders.push_back(exe.parent_path().parent_path() / "share" / "gfhike2");
+  }
+  folders.emplace_back(GFHIKE_DATA_DIR);
+  return folders;
+}
+
+std::optional<std::filesystem::path> FindDataFile(const std::string& name,
+                                                  const std::vector<std::filesystem::path>& folders) {
+  for (const auto& folder : folders) {
+    std::error_code ec;
+    const std::filesystem::path p = folder / name;
+    if (std::filesystem::is_regular_file(p, ec)) return p;
+  }
+  return std::nullopt;
+}
+
+}  // namespace gf
