@@ -24,7 +24,8 @@ ProgramRegistry GameRegistry(const WritableFolder& folder) {
   r.Add("gfar5.dat", MakeArea5);
   r.Add(arcade::kArcadeName, [folder](Machine& m, GameState& s) {
     return MakeArcadeWith(
-        m, s, arcade::ArcadeSetup{.folder = folder.path, .createFolder = folder.ours, .dataFolders = {}, .beforeReplace = {}, .games = {}});
+        m, s, arcade::ArcadeSetup{.folder = folder.path, .createFolder = folder.ours, .dataFolders = {}, .beforeReplace = {}, .games = {},
+                                    .frameTrace = {}});
   });
   return r;
 }

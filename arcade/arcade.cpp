@@ -1,6 +1,10 @@
 #include "arcade/arcade.h"
 
+#include <cmath>
+#include <cstdlib>
+#include <fstream>
 #include <string>
+#include <vector>
 
 #include "arcade/speed_file.h"
 #include "engine/screen/screen_helpers.h"
@@ -19,17 +23,25 @@ constexpr int kMarkColumn = 29;
 constexpr int kItemColumn = 31;
 constexpr int kFirstItemRow = 10;
 constexpr int kTypeAheadDropped = 20;
-constexpr int kNoticeRow = 21;
+// Below the last item: the warning two rows down, the window's edge two
+// more; a notice about the speed file goes below the window's shadow.
+constexpr int kWarningBelowItems = 2;
+constexpr int kEdgeBelowItems = 4;
+constexpr int kNoticeBelowEdge = 3;
 
-const char* const kItems[] = {"Mopman - The Lost Levels", "Bouncebox", "Meatzapper II Preview", "SET GAME SPEED",
-                              "RETURN TO MALL"};
-constexpr int kSpeedChoice = 4;
-constexpr int kMallChoice = 5;
+// The menu's own items, below the games.
+constexpr const char* kSpeedItem = "SET GAME SPEED";
+constexpr const char* kMallItem = "RETURN TO MALL";
 
 // The speed bar: one cell of medium shade per step faster than the slowest.
 constexpr int kBarCells = arcade::kSlowestSpeed / arcade::kSpeedStep;
 constexpr int kBarRow = 12;
 constexpr int kBarColumn = 24;
+
+std::filesystem::path FrameTraceFromEnvironment() {
+  const char* file = std::getenv("GFHIKE_FRAME_TRACE");
+  return file ? file : "";
+}
 
 class Arcade : public Program {
  public:
@@ -41,7 +53,8 @@ class Arcade : public Program {
         c_{m, rng_, arcade::kMiddleSpeed,
            setup.dataFolders.empty() ? DefaultDataFolders() : std::move(setup.dataFolders)},
         games_(setup.games ? std::move(*setup.games)
-                           : std::vector<ArcadeGameEntry>(arcade::ArcadeGames().begin(), arcade::ArcadeGames().end())) {
+                           : std::vector<ArcadeGameEntry>(arcade::ArcadeGames().begin(), arcade::ArcadeGames().end())),
+        traceFile_(setup.frameTrace ? std::move(*setup.frameTrace) : FrameTraceFromEnvironment()) {
     files_.SetBeforeReplace(std::move(setup.beforeReplace));
   }
 
@@ -50,45 +63,56 @@ class Arcade : public Program {
     c_.SpeedDelay = static_cast<float>(read.speed);
     speedFile_ = read.state;
     m_.ShowKeyLine(false);
+    OpenFrameTrace();
     for (;;) {
-      const int choice = Menu();
-      if (choice == kMallChoice) ReturnToMall();
-      if (choice == kSpeedChoice) {
-        SpeedScreen();
-        continue;
-      }
-      for (const ArcadeGameEntry& game : games_)
-        if (game.choice == choice) {
-          game.play(c_);
-          break;
-        }
+      const std::size_t choice = Menu();
+      if (choice < games_.size()) games_[choice].play(c_);
+      else if (choice == SpeedChoice()) SpeedScreen();
+      else ReturnToMall();
     }
   }
 
  private:
-  int Menu() {
+  std::size_t SpeedChoice() const { return games_.size(); }
+  std::size_t MallChoice() const { return games_.size() + 1; }
+
+  void OpenFrameTrace() {
+    if (traceFile_.empty()) return;
+    trace_.open(traceFile_, std::ios::out | std::ios::trunc);
+    if (trace_) c_.frameTrace = &trace_;
+    else ShowMessage(m_, "Cannot write the frame trace " + traceFile_.string() + ": the games run untraced.");
+  }
+
+  // The chosen item's place from 0: the games, then speed and the mall.
+  std::size_t Menu() {
+    const int lastRow = kFirstItemRow + static_cast<int>(MallChoice());
     m_.SetScreen(ScreenMode::Text);
     m_.DiscardKeys(kTypeAheadDropped);
     DrawTitleBackdrop(m_, nullptr);
-    DrawFramedWindow(m_, 20, 7, 60, 18, 7, "Goofcade", TitleColumn::Launcher);
+    DrawFramedWindow(m_, 20, 7, 60, lastRow + kEdgeBelowItems, 7, "Goofcade", TitleColumn::Launcher);
     m_.Colour(4, 7);
     m_.PrintAt(8, 26, "The World's Cheapest Arcade!");
     m_.Colour(1, 7);
+    std::vector<std::string> items;
+    for (const ArcadeGameEntry& game : games_) items.emplace_back(game.title);
+    items.emplace_back(kSpeedItem);
+    items.emplace_back(kMallItem);
     int row = kFirstItemRow;
-    for (const char* item : kItems) m_.PrintAt(row++, kItemColumn, item);
+    for (const std::string& item : items) m_.PrintAt(row++, kItemColumn, item);
     const std::string notice = arcade::SpeedFileNotice(speedFile_);
     if (!notice.empty()) {
       // Below the window, where the menu's own lines never go.
       m_.Colour(15, 4);
-      m_.PrintAt(kNoticeRow, 40 - static_cast<int>(notice.size() + 2) / 2, " " + notice + " ");
+      m_.PrintAt(lastRow + kEdgeBelowItems + kNoticeBelowEdge, 40 - static_cast<int>(notice.size() + 2) / 2,
+                 " " + notice + " ");
       m_.Colour(1, 7);
     }
     m_.Colour(0);
-    m_.PrintAt(16, 22, "SOME GAMES MAY NOT WORK WITH WIN '95!");
+    m_.PrintAt(lastRow + kWarningBelowItems, 22, "SOME GAMES MAY NOT WORK WITH WIN '95!");
     m_.PrintAt(kFirstItemRow, kMarkColumn, std::string(1, cp437::kMenuMark));
-    const MenuChoice choice = RunMenuSelector(m_, {"Goofcade", {std::begin(kItems), std::end(kItems)}}, kMarkColumn, kFirstItemRow, row - 1, kFirstItemRow);
-    if (choice.Escaped()) return kMallChoice;
-    return choice.row - 9;
+    const MenuChoice choice = RunMenuSelector(m_, {"Goofcade", items}, kMarkColumn, kFirstItemRow, lastRow, kFirstItemRow);
+    if (choice.Escaped()) return MallChoice();
+    return static_cast<std::size_t>(choice.row - kFirstItemRow);
   }
 
   void DrawBar(int length) {
@@ -102,7 +126,8 @@ class Arcade : public Program {
   }
 
   void SpeedScreen() {
-    int length = kBarCells - static_cast<int>(c_.SpeedDelay) / arcade::kSpeedStep;
+    // A speed between two steps (a file not written here) shows the nearest.
+    int length = kBarCells - static_cast<int>(std::lround(c_.SpeedDelay / arcade::kSpeedStep));
     DrawFramedWindow(m_, 15, 9, 65, 16, 2, "Select Game Speed", TitleColumn::Launcher);
     m_.Colour(15, 2);
     m_.PrintAt(11, 22, "Slow" + std::string(28, ' ') + "Fast");
@@ -145,6 +170,8 @@ class Arcade : public Program {
   Random rng_;
   ArcadeContext c_;
   std::vector<ArcadeGameEntry> games_;
+  std::filesystem::path traceFile_;
+  std::ofstream trace_;
   arcade::SpeedFileState speedFile_ = arcade::SpeedFileState::Ok;
 };
 

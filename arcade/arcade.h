@@ -26,6 +26,9 @@ struct ArcadeSetup {
   std::vector<std::filesystem::path> dataFolders;  // empty: the usual places
   std::function<bool()> beforeReplace;             // see FileStore::SetBeforeReplace
   std::optional<std::vector<ArcadeGameEntry>> games;  // the built games unless given
+  // Where a line per game frame shown goes; unless given, the file that
+  // GFHIKE_FRAME_TRACE names, if any.
+  std::optional<std::filesystem::path> frameTrace;
 };
 
 }  // namespace arcade

@@ -2,6 +2,7 @@
 // What the arcade's games get from the arcade: the machine, the arcade's
 // random source, the game speed and where the shipped files are.
 #include <filesystem>
+#include <ostream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -19,11 +20,12 @@ struct ArcadeContext {
   // units of the original's empty counting loop: 0 fastest, 16000 slowest.
   float SpeedDelay = 8000;
   std::vector<std::filesystem::path> dataFolders;  // where mz2.spr is looked for, in order
+  std::ostream* frameTrace = nullptr;  // a line per frame shown (GFHIKE_FRAME_TRACE)
 };
 
-// Every wait of a game's step lasts this much longer than its count, so the
-// fastest speed (0) still sleeps a little each step and stays playable on
-// the fastest machine instead of spinning.
+// A pause between a game's pictures (not a frame: frames keep the pace of
+// frame_pacer.h) lasts this much longer than its count, so even the fastest
+// speed leaves a moment to read what the screen says.
 inline constexpr double kLoopUnitsEveryStep = 1000;
 
 // Waits `units` of the counting loop through the platform's one delay

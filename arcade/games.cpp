@@ -8,9 +8,9 @@ namespace gf::arcade {
 
 namespace {
 constexpr ArcadeGameEntry kGames[] = {
-    {1, PlayMopman},
-    {2, PlayBouncebox},
-    {3, PlayMeatzapper},
+    {"Mopman - The Lost Levels", PlayMopman},
+    {"Bouncebox", PlayBouncebox},
+    {"Meatzapper II Preview", PlayMeatzapper},
 };
 }  // namespace
 

@@ -1,6 +1,6 @@
 #pragma once
-// The arcade's games by their menu choice. A choice without a game here
-// (one not built yet) just shows the menu again.
+// The arcade's games in the order of its menu: a game is one row here, and
+// the menu lists the games' titles above its own two items.
 #include <span>
 
 #include "arcade/arcade_context.h"
@@ -8,7 +8,7 @@
 namespace gf::arcade {
 
 struct ArcadeGameEntry {
-  int choice;  // the menu's choice number: its row - 9
+  const char* title;  // as the menu lists it
   ArcadeGame play;
 };
 

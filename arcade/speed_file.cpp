@@ -25,7 +25,7 @@ std::optional<double> ReadDecimal(const std::string& field) {
 }
 }  // namespace
 
-std::optional<int> ParseSpeed(std::string_view bytes) {
+std::optional<double> ParseSpeed(std::string_view bytes) {
   const std::vector<std::string> lines = SplitLines(bytes);
   if (lines.empty()) return std::nullopt;
   const std::string field = ReadField(lines.front());
@@ -34,10 +34,7 @@ std::optional<int> ParseSpeed(std::string_view bytes) {
   if (!read || !std::isfinite(*read)) return std::nullopt;
   const double value = *read;
   if (value < kFastestSpeed || value > kSlowestSpeed) return std::nullopt;
-  // The speed screen only ever sets whole steps; anything between them was
-  // not written by the game.
-  if (std::fmod(value, kSpeedStep) != 0) return std::nullopt;
-  return static_cast<int>(value);
+  return value;
 }
 
 SpeedRead ReadSpeed(const FileStore& files) {
@@ -48,7 +45,7 @@ SpeedRead ReadSpeed(const FileStore& files) {
     case FileRead::Status::Ok: break;
   }
   if (TrimBlanks(read.bytes).find_first_not_of("\r\n") == std::string::npos) return {kMiddleSpeed, SpeedFileState::Empty};
-  if (const std::optional<int> speed = ParseSpeed(read.bytes)) return {*speed, SpeedFileState::Ok};
+  if (const std::optional<double> speed = ParseSpeed(read.bytes)) return {*speed, SpeedFileState::Ok};
   return {kMiddleSpeed, SpeedFileState::Garbled};
 }
 

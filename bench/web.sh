@@ -1,6 +1,7 @@
 #!/bin/sh
-# The web page's figures: the size of web/ (target: under 2 MB compressed),
-# load to the title menu, CPU of an idle tab. Builds the page (make web)
+# The web page's figures: the size of web/ (target: under 1 MB compressed),
+# load to the title menu (desktop, phone, offline from the service worker),
+# CPU of an idle tab. Builds the page (make web)
 # and uses the browser test's puppeteer-core (build/web-test, fetched from
 # npm by `make test` or here) with Debian's chromium.
 #   bench/web.sh
@@ -13,10 +14,11 @@ echo "web/ folder:"
 total=0; packed=0
 for f in "$ROOT"/web/*; do
   raw=$(wc -c < "$f"); gz=$(gzip -9c "$f" | wc -c)
-  printf '  %-12s %9d bytes, %9d gzipped\n' "$(basename "$f")" "$raw" "$gz"
+  printf '  %-20s %9d bytes, %9d gzipped\n' "$(basename "$f")" "$raw" "$gz"
   total=$((total + raw)); packed=$((packed + gz))
 done
-printf '  %-12s %9d bytes, %9d gzipped (target: under 2 MB)\n' "all" "$total" "$packed"
+verdict=$([ "$packed" -lt 1048576 ] && echo "under 1 MB: ok" || echo "OVER 1 MB")
+printf '  %-20s %9d bytes, %9d gzipped (%s)\n' "all" "$total" "$packed" "$verdict"
 if [ ! -f "$CACHE/node_modules/puppeteer-core/package.json" ]; then
   mkdir -p "$CACHE" && echo '{"private": true}' > "$CACHE/package.json"
   (cd "$CACHE" && npm install --no-audit --no-fund --silent puppeteer-core@24.10.0 >/dev/null)

@@ -1,5 +1,7 @@
 // The web page's figures in Debian's chromium (headless): time from the
-// page's load to the title menu, and the CPU of a tab idle at that menu.
+// page's load to the title menu (a desktop tab, a phone's, and a reload
+// with the network gone, from the service worker's cache), and the CPU of
+// a tab idle at that menu.
 //   node web_bench.mjs WEB_FOLDER NODE_MODULES CHROMIUM
 import fs from 'node:fs';
 import * as lib from '../tests/web/page_lib.mjs';
@@ -31,14 +33,28 @@ function TreeCpu(root) {
 const { server, url } = await lib.Serve(webFolder);
 const browser = await lib.Launch(nodeModules, chromium);
 try {
-  for (const [label, query] of [['with the drawing pace', ''], ['without it (?wipe=0)', '?wipe=0']]) {
+  const TitleShown = (page) => page.waitForFunction(() => window.Module && Module.gfScreenText &&
+    Module.gfScreenText.includes('Beyond Hamletopolis!') && Module.gfScreenText.includes('Quit'), { polling: 'raf', timeout: 30000 });
+  const kTabs = [
+    ['desktop, with the drawing pace', '', { width: 800, height: 600 }],
+    ['desktop, without it (?wipe=0)', '?wipe=0', { width: 800, height: 600 }],
+    ['phone, without it', '?wipe=0', lib.kPhone],
+  ];
+  for (const [label, query, viewport] of kTabs) {
     const page = await browser.newPage();
-    await page.setViewport({ width: 640, height: 480 });
+    await page.setViewport(viewport);
     await page.goto(url + query, { waitUntil: 'domcontentloaded' });
-    await page.waitForFunction(() => window.Module && Module.gfScreenText && Module.gfScreenText.includes('Beyond Hamletopolis!') &&
-      Module.gfScreenText.includes('Quit'), { polling: 'raf', timeout: 30000 });
+    await TitleShown(page);
     const ms = await page.evaluate(() => performance.now());
     console.log(`load to title menu, ${label}: ${ms.toFixed(0)} ms`);
+    if (label.startsWith('phone')) {
+      // The second visit, with the network gone: everything from the cache.
+      await page.evaluate(() => navigator.serviceWorker.ready);
+      await page.setOfflineMode(true);
+      await page.reload({ waitUntil: 'domcontentloaded' });
+      await TitleShown(page);
+      console.log(`load to title menu, phone offline (service worker): ${(await page.evaluate(() => performance.now())).toFixed(0)} ms`);
+    }
     await page.close();
   }
   // An empty tab first, for what the browser spends on its own.

@@ -16,6 +16,7 @@ class ForwardingFrontEnd : public FrontEnd {
   std::optional<Key> NextKey(std::optional<double> timeoutSeconds) override { return inner_.NextKey(timeoutSeconds); }
   void Sleep(double seconds) override { inner_.Sleep(seconds); }
   double Now() override { return inner_.Now(); }
+  double SteadyNow() override { return inner_.SteadyNow(); }
   void SetCursorVisible(bool visible) override { inner_.SetCursorVisible(visible); }
   void LineEntered(const std::string& line) override { inner_.LineEntered(line); }
   Capabilities Abilities() const override { return inner_.Abilities(); }

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "platform/clock.h"
 #include "platform/graphics_screen.h"
 #include "platform/keys.h"
 #include "platform/meaning.h"
@@ -42,6 +43,11 @@ class FrontEnd {
 
   // Time of day in seconds since midnight.
   virtual double Now() = 0;
+
+  // Seconds on a clock that only ever moves forward at an even pace (no
+  // midnight, no clock steps), for frame deadlines. A scripted front end
+  // gives its virtual clock.
+  virtual double SteadyNow() { return SteadySeconds(); }
 
   // Shown while a line is typed, hidden otherwise.
   virtual void SetCursorVisible(bool /*visible*/) {}

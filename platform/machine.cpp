@@ -129,6 +129,10 @@ Key Machine::Take() {
 
 Key Machine::InKey() {
   Present();
+  return InKeyUnshown();
+}
+
+Key Machine::InKeyUnshown() {
   if (buffer_.empty()) Pull(0.0);
   ExpandFunctionKey();
   if (buffer_.empty()) return "";

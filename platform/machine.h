@@ -82,6 +82,9 @@ class Machine {
 
   // --- keyboard ----------------------------------------------------------
   Key InKey();                 // one key without waiting; "" when none
+  // The same without showing the screen first: for a game that shows each
+  // frame itself, once, so a half-drawn frame is never seen.
+  Key InKeyUnshown();
   Key WaitKey();               // waits and consumes
   Key PeekKey();               // waits and leaves the key in the buffer
   void DiscardKeys(int n);     // drops up to n keys that are already there
@@ -115,6 +118,7 @@ class Machine {
   void Sleep(double seconds);
   void Delay(double loopUnits) { Sleep(loopUnits * kSecondsPerLoopUnit); }
   double TimeOfDay() { return front_.Now(); }
+  double SteadyTime() { return front_.SteadyNow(); }
 
   // A new random source for a program start: from the run's fixed seed
   // when one is set (each start its own), otherwise the time of day.

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "arcade/pad_keys.h"
 #include "engine/screen/screen_helpers.h"
 #include "platform/machine.h"
 
@@ -42,7 +43,7 @@ void ShowTheEnd(Machine& m) {
   m.WaitKey();
 }
 
-Game::Game(ArcadeContext& c) : c_(c) {}
+Game::Game(ArcadeContext& c) : c_(c), pacer_(c.m, c.frameTrace, "bouncebox") {}
 
 void Game::Begin() {
   // No seeding here: the arcade seeded its generator when it started (from
@@ -75,23 +76,7 @@ void Game::Steer(const Key& k) {
     s_.jumpStep = 1;
   }
   if (s_.jump != 0) return;  // no steering in the air
-  if (k == keys::kLeft) s_.direction = "4";
-  else if (k == keys::kRight) s_.direction = "6";
-  else s_.direction = k;
-}
-
-// The frame's wait: every key that comes before the frame is up is read,
-// and the rest of the time is slept away. The picture is shown first, so
-// the time that takes is part of the frame, not added to it.
-void Game::ReadKeys(double until) {
-  c_.m.Present();
-  for (;;) {
-    const double left = until - c_.m.TimeOfDay();
-    if (left <= 0 || left > kFrameSeconds) return;  // up, or the clock passed midnight
-    const std::optional<Key> k = c_.m.WaitKeyFor(left);
-    if (!k) return;
-    Steer(*k);
-  }
+  s_.direction = PadDigit(k);
 }
 
 bool Game::Touched() const {
@@ -106,11 +91,11 @@ bool Game::Touched() const {
 }
 
 bool Game::Frame() {
-  const double start = c_.m.TimeOfDay();
   ++s_.frames;
   if (s_.countdown == 0) DrawWall();
   DrawSquare(14);
-  ReadKeys(start + kFrameSeconds);
+  // Every key of the frame's wait steers, as it comes.
+  pacer_.FrameReadingKeys(kFrameSeconds, [this](const Key& k) { Steer(k); });
   DrawSquare(0);
 
   if (s_.jump > 0) {

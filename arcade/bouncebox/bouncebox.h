@@ -6,6 +6,7 @@
 #include <string>
 
 #include "arcade/arcade_context.h"
+#include "arcade/frame_pacer.h"
 #include "platform/keys.h"
 
 namespace gf::arcade {
@@ -50,11 +51,11 @@ class Game {
  private:
   void DrawWall();
   void DrawSquare(int colour);
-  void ReadKeys(double until);
   void Steer(const Key& k);
   bool Touched() const;
 
   ArcadeContext& c_;
+  FramePacer pacer_;
   State s_;
 };
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "arcade/meatzapper/meatzapper.h"
+#include "arcade/pad_keys.h"
 #include "arcade/meatzapper/sprite_file.h"
 #include "engine/screen/screen_helpers.h"
 #include "platform/machine.h"
@@ -45,6 +46,8 @@ namespace {
 constexpr double kFlashSeconds = 0.04;
 // After GAME OVER the score stays up this long, or until a key.
 constexpr double kScoreSeconds = 3.0;
+// More keys than anyone types in a fight, all dropped before the score.
+constexpr int kKeysTypedInTheFight = 1000;
 // The pause on "ships remain!", in counting-loop units.
 constexpr double kShipsRemainUnits = 30000;
 
@@ -246,14 +249,15 @@ Shooter::Outcome Shooter::Frame() {
     for (const Can& can : s_.cans) Draw(CanSprite(), can.x, can.y);
   }
 
-  const Key k = m.InKey();
+  const Key k = m.InKeyUnshown();
+  const Key pad = PadDigit(k);
   ++s_.frame;
 
   if (k == "q") return Outcome::Quit;
-  if (k == keys::kRight || k == "6") s_.move = Move::Right;
-  else if (k == keys::kUp || k == "8") s_.move = Move::Up;
-  else if (k == keys::kDown || k == "2") s_.move = Move::Down;
-  else if (k == keys::kLeft || k == "4") s_.move = Move::Left;
+  if (pad == "6") s_.move = Move::Right;
+  else if (pad == "8") s_.move = Move::Up;
+  else if (pad == "2") s_.move = Move::Down;
+  else if (pad == "4") s_.move = Move::Left;
   else if (k == "0" || k == keys::kIns) s_.weapon = -s_.weapon;
   else if (k == " " && s_.weapon == 1 && s_.beamHead == 0) StartBeam();
   else if (k == " " && s_.weapon == 1) {
@@ -270,7 +274,8 @@ Shooter::Outcome Shooter::Frame() {
     }
   }
 
-  WaitLoopUnits(c_, c_.SpeedDelay / 4);
+  // The picture as it stands is the frame the player sees.
+  pacer_.Frame(FrameSeconds(kShooterPace, c_.SpeedDelay));
 
   StepExplosionsAndCans();
 
@@ -414,7 +419,9 @@ void Shooter::GameOver() {
   m.Print("GAME OVER");
   m.Locate(11, 35);
   m.Print("SCORE:" + NumberText(static_cast<float>(s_.score)) + " ");
-  // Left at once, the menu would wipe the score before anyone saw it.
+  // Left at once, the menu would wipe the score before anyone saw it; a
+  // key typed in the fight (fire held as the last ship went) does not count.
+  m.DiscardKeys(kKeysTypedInTheFight);
   (void)m.WaitKeyFor(kScoreSeconds);
 }
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "arcade/arcade_context.h"
+#include "arcade/frame_pacer.h"
 #include "platform/graphics_screen.h"
 #include "platform/keys.h"
 
@@ -65,10 +66,11 @@ inline constexpr int kMaxExplosions = 40;
 inline constexpr int kQuietFrames = 50;  // a life's first frames: no cans, no hits
 inline constexpr int kShieldFresh = 250;
 inline constexpr int kWave2Lowest = 330;  // a can's 20 rows stay on the 350-row screen
+inline constexpr FramePace kShooterPace = {60, 30, 15};
 
 class Shooter {
  public:
-  explicit Shooter(ArcadeContext& c) : c_(c) {}
+  explicit Shooter(ArcadeContext& c) : c_(c), pacer_(c.m, c.frameTrace, "meatzapper") {}
 
   // The whole game: instructions, pictures, lives, the end.
   void Run();
@@ -100,10 +102,10 @@ class Shooter {
   void Destroy(std::size_t can);
   void Draw(Sprite sp, int x, int y);
   void StartBeam();
-  void HandleKey(const Key& k);
   bool ShipHit() const;
 
   ArcadeContext& c_;
+  FramePacer pacer_;
   ShooterState s_;
   std::array<Picture, kSpriteCount> pictures_{};
 };

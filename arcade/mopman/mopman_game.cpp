@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <array>
 
+#include "arcade/pad_keys.h"
+
 namespace gf::arcade::mopman {
 namespace {
 
@@ -13,12 +15,6 @@ constexpr int kSlabColour = 7;
 // screen keeps its low four bits.
 constexpr int kLevel2SlabColour = 33;
 
-constexpr std::array<int, 4> kFloors = {45, 85, 125, 165};
-
-struct Pad {
-  int x, y;
-};
-constexpr std::array<Pad, 3> kPads = {{{8, 100}, {137, 140}, {220, 180}}};
 
 constexpr std::array<std::string_view, 8> kLevel1Tune = {"MLl64o3d", "o2a", "o3f", "d", "e", "o2a", "b", "o3c+"};
 
@@ -33,19 +29,27 @@ int FloorIndex(int y) {
   return -1;
 }
 
+// One step of a beat: on, and back to its restart once past its end.
+int Pace(const Beat& beat, int at) {
+  at += beat.step;
+  const bool past = beat.step < 0 ? at < beat.end : at > beat.end;
+  return past ? beat.restart : at;
+}
+
+// A rope's free end one step on; it turns once past either end.
+void Swing(int& end, int& direction, const Span& sweep, int step) {
+  end += step * direction;
+  if (direction < 0 && end < sweep.after) direction = 1;
+  else if (direction > 0 && end > sweep.before) direction = -1;
+}
+
 }  // namespace
 
 std::string LevelKey(const Key& key, int level) {
-  switch (ScanCode(key)) {
-    case 76: return "5";
-    case 75: return "4";
-    case 77: return "6";
-    case 72: return "8";
-    case 80: return level == 1 ? "5" : "2";
-    default: break;
-  }
-  if (level == 1 && key == "2") return "5";
-  return key;
+  const Key digit = PadDigit(key);
+  // Level 1 has no way down: Down stands still there.
+  if (level == 1 && digit == "2") return "5";
+  return digit;
 }
 
 std::string_view Level1Note(int step) { return kLevel1Tune[static_cast<std::size_t>(step - 1)]; }
@@ -55,9 +59,12 @@ void MopmanGame::Beep(double hertz, double ticks) {
   if (s_.sound) c_.m.Sound(hertz, ticks);
 }
 
-void MopmanGame::ToneOrWait(double hertz, double ticks, double units) {
-  if (s_.sound) c_.m.Sound(hertz, ticks);
-  else Wait(units);
+void MopmanGame::Step(double waits, const std::function<void()>& sound) {
+  pacer_.Frame(waits * SpeedWaitSeconds(c_.SpeedDelay), s_.sound ? sound : nullptr);
+}
+
+void MopmanGame::ToneStep(double waits, double hertz, double ticks) {
+  Step(waits, [&] { c_.m.Sound(hertz, ticks); });
 }
 
 FrameOutcome MopmanGame::Finish(FrameOutcome outcome) {
@@ -88,38 +95,29 @@ void MopmanGame::EraseFigure() {
 
 void MopmanGame::DrawLevel1Floors(bool thicken) {
   GraphicsScreen& g = c_.m.Graphics();
-  const auto outline = [&](std::initializer_list<std::array<int, 2>> corners) {
-    const std::array<int, 2>* last = nullptr;
-    for (const auto& p : corners) {
-      if (last) g.Line((*last)[0], (*last)[1], p[0], p[1], kSlabColour);
-      last = &p;
-    }
-    g.Line((*last)[0], (*last)[1], corners.begin()[0][0], corners.begin()[0][1], kSlabColour);
+  // Back edge, right edge, front edge, left edge; the top floor's back
+  // edge stops where the exit opens.
+  const auto outline = [&](const Slab& s, int backEnd) {
+    g.Line(s.left, s.top, backEnd, s.top, kSlabColour);
+    g.Line(s.right, s.top, s.right + s.depth, s.top + s.depth, kSlabColour);
+    g.Line(s.right + s.depth, s.top + s.depth, s.left + s.depth, s.top + s.depth, kSlabColour);
+    g.Line(s.left + s.depth, s.top + s.depth, s.left, s.top, kSlabColour);
   };
-  outline({{0, 175}, {75, 175}, {85, 185}, {10, 185}});
-  outline({{120, 175}, {310, 175}, {320, 185}, {130, 185}});
-  outline({{130, 134}, {215, 134}, {225, 144}, {140, 144}});
-  outline({{0, 93}, {135, 93}, {146, 104}, {11, 104}});
-  // The top floor's back edge stops where the exit opens.
-  g.Line(0, 53, 61, 53, kSlabColour);
-  g.Line(85, 53, 96, 64, kSlabColour);
-  g.Line(96, 64, 11, 64, kSlabColour);
-  g.Line(11, 64, 0, 53, kSlabColour);
+  for (const Slab& s : kLevel1Slabs) outline(s, s.right);
+  outline(kTopSlab, kExitGapLeft);
+  // The thickened left and front edges: three lines deep.
+  const auto thickenEdges = [&](const Slab& s, bool frontToo) {
+    for (int l = s.top; l < s.top + 3; ++l) {
+      g.Line(s.left, l, s.left + s.depth, l + s.depth, kSlabColour);
+      if (frontToo) g.Line(s.left + s.depth, l + s.depth, s.right + s.depth, l + s.depth, kSlabColour);
+    }
+  };
   // The ground's right slab's left edge is thickened every frame, as the
   // mopman walks past it at the pit.
-  for (int l = 175; l <= 177; ++l) g.Line(120, l, 130, l + 10, kSlabColour);
+  thickenEdges(kLevel1Slabs[1], false);
   if (!thicken) return;
-  const auto edges = [&](int x0, int top, int dx, int right) {
-    for (int l = top; l <= top + 2; ++l) {
-      g.Line(x0, l, x0 + dx, l + dx, kSlabColour);
-      g.Line(x0 + dx, l + dx, right, l + dx, kSlabColour);
-    }
-  };
-  edges(0, 175, 10, 85);
-  edges(120, 175, 10, 320);
-  edges(130, 134, 10, 225);
-  edges(0, 93, 11, 146);
-  edges(0, 53, 11, 96);
+  for (const Slab& s : kLevel1Slabs) thickenEdges(s, true);
+  thickenEdges(kTopSlab, true);
 }
 
 void MopmanGame::DrawPads() {
@@ -128,7 +126,7 @@ void MopmanGame::DrawPads() {
     for (int i = p.x; i <= p.x + 5; ++i) g.Line(i - 2, p.y - 2, i + 2, p.y + 2, kPadColour);
 }
 
-void MopmanGame::DrawRope1(int colour) { c_.m.Graphics().Line(105, 140, s_.ropeEnd, 170, colour); }
+void MopmanGame::DrawRope1(int colour) { c_.m.Graphics().Line(kRopeTopX, kRopeTopY, s_.ropeEnd, kRopeFreeY, colour); }
 
 void MopmanGame::DrawCreatures1(int colour) {
   DrawCreatureA(c_.m.Graphics(), s_.creatureA, colour < 0 ? 11 : colour);
@@ -162,36 +160,38 @@ void MopmanGame::StartLevel1() {
   g.FilledBox(65, 52, 85, 61, 8);
   g.Line(85, 52, 65, 52, 0);
   g.Line(65, 52, 65, 61, 0);
-  g.Line(90, 140, 120, 140, 15);  // the beam the rope hangs from
+  g.Line(kRopeTopX - 15, kRopeTopY, kRopeTopX + 15, kRopeTopY, 15);  // the beam the rope hangs from
   DrawRope1(2);
   for (int x = 310; x <= 320; ++x) g.Line(x, 40, x, 65, 1);
   DrawFigure();
 }
 
+bool MopmanGame::RopeUnderFoot() const { return s_.x < s_.ropeEnd && s_.ropeEnd < s_.x + 7; }
+
 bool MopmanGame::Level1Deadly() const {
-  const bool ropeUnderFoot = s_.x < s_.ropeEnd && s_.ropeEnd < s_.x + 7;
-  if (!ropeUnderFoot) {
-    if (s_.y == 165 && s_.x > 80 && s_.x < 125 && s_.jump == 0 && !s_.riding) return true;  // the pit
-    if (s_.y == 125 && (s_.x > 225 || s_.x < 128)) return true;
+  if (!RopeUnderFoot()) {
+    if (s_.y == kGroundFloor && kPit.Holds(s_.x) && s_.jump == 0 && !s_.riding) return true;
+    if (s_.y == kFloors[2] && !kMiddleFloor.Holds(s_.x)) return true;
   }
-  if (s_.y == 85 && s_.x > 140) return true;
-  const auto touches = [&](int creature) { return s_.x + 7 > creature && s_.x - 5 < creature; };
-  if (s_.y == 45 && s_.jump == 0 && touches(s_.creatureA)) return true;
-  if (s_.y == 85 && s_.jump == 0 && touches(s_.creatureB)) return true;
+  if (s_.y == kFloors[1] && s_.x > kUnderTopEnd) return true;
+  const auto touches = [&](int creature) {
+    return s_.x + kCreatureReachRight > creature && s_.x - kCreatureReachLeft < creature;
+  };
+  if (s_.y == kTopFloor && s_.jump == 0 && touches(s_.creatureA)) return true;
+  if (s_.y == kFloors[1] && s_.jump == 0 && touches(s_.creatureB)) return true;
   return false;
 }
 
 FrameOutcome MopmanGame::Level1Frame() {
   DrawCreatures1(-1);
-  if (s_.sound) {
+  // With sound the note stands in for the first of the frame's two waits.
+  pacer_.Frame(2 * SpeedWaitSeconds(c_.SpeedDelay), [&] {
+    if (!s_.sound) return;
     c_.m.Play(Level1Note(s_.musicStep));
     s_.musicStep = s_.musicStep % 8 + 1;
-  } else {
-    Wait(c_.SpeedDelay);
-  }
-  Wait(c_.SpeedDelay);
+  });
 
-  const std::string key = LevelKey(c_.m.InKey(), 1);
+  const std::string key = LevelKey(c_.m.InKeyUnshown(), 1);
   if (key == "5") EraseFigure();
   if (!key.empty() && key != " ") s_.movement = key;
   if (key == " ") {
@@ -211,13 +211,13 @@ FrameOutcome MopmanGame::Level1Frame() {
 
   EraseFigure();
   if (s_.movement == "5") s_.walkFrame = 1;
-  else if (s_.movement == "4") s_.x -= 5;
-  else if (s_.movement == "6") s_.x += 5;
+  else if (s_.movement == "4") s_.x -= kWalkStep;
+  else if (s_.movement == "6") s_.x += kWalkStep;
   else if (s_.movement == "8") {
     // Only the red pads lift him, and only one floor up.
-    const bool onPad = (s_.y == 165 && s_.x > 208 && s_.x < 227) || (s_.y == 125 && s_.x < 152) ||
-                       (s_.y == 85 && s_.x > 0 && s_.x < 17);
-    if (onPad) s_.y -= 40;
+    const bool onPad = std::any_of(kPads.begin(), kPads.end(),
+                                   [&](const Pad& p) { return s_.y == p.floor && p.lift.Holds(s_.x); });
+    if (onPad) s_.y -= kFloorSpacing;
     s_.movement = "5";
     s_.walkFrame = 1;
   }
@@ -229,16 +229,14 @@ FrameOutcome MopmanGame::Level1Frame() {
 
   FrameOutcome outcome = FrameOutcome::Playing;
   if (Level1Deadly()) outcome = FrameOutcome::Died;
-  else if (s_.y == 45 && s_.x > 63) outcome = FrameOutcome::Won;
+  else if (s_.y == kTopFloor && s_.x > kExitX) outcome = FrameOutcome::Won;
 
   if (outcome == FrameOutcome::Playing) {
     DrawRope1(0);
-    s_.ropeEnd += 2 * s_.ropeDirection;
-    if (s_.ropeDirection < 0 && s_.ropeEnd < 86) s_.ropeDirection = 1;
-    else if (s_.ropeDirection > 0 && s_.ropeEnd > 120) s_.ropeDirection = -1;
+    Swing(s_.ropeEnd, s_.ropeDirection, kRopeSweep, kRopeStep);
     DrawRope1(2);
 
-    if (s_.jump > 0 && ++s_.jump == 3) {
+    if (s_.jump > 0 && ++s_.jump > kLevel1JumpFrames) {
       s_.jump = 0;
       EraseFigure();
     }
@@ -248,13 +246,11 @@ FrameOutcome MopmanGame::Level1Frame() {
       DrawFigure();
       s_.movement = "5";
     }
-    if (s_.x < s_.ropeEnd && s_.ropeEnd < s_.x + 7 && s_.y > 140 && s_.jump == 0) s_.riding = true;
+    if (RopeUnderFoot() && s_.y > kRopeReachY && s_.jump == 0) s_.riding = true;
 
     DrawCreatures1(0);
-    s_.creatureA -= 4;
-    if (s_.creatureA < 5) s_.creatureA = 52;
-    s_.creatureB += 4;
-    if (s_.creatureB > 130) s_.creatureB = 5;
+    s_.creatureA = Pace(kCreatureA, s_.creatureA);
+    s_.creatureB = Pace(kCreatureB, s_.creatureB);
   }
   return Finish(outcome);
 }
@@ -264,7 +260,7 @@ void MopmanGame::Level1End() {
   GraphicsScreen& g = c_.m.Graphics();
   for (int column = 65; column <= 321; ++column) {
     g.FilledBox(column, 50, column + 20, 59, 7);
-    ToneOrWait(270, 1, c_.SpeedDelay);
+    ToneStep(1, 270, 1);
     g.FilledBox(column, 50, column + 20, 59, 0);
   }
 }
@@ -273,37 +269,49 @@ void MopmanGame::Level1End() {
 
 void MopmanGame::DrawLevel2Fixtures() {
   GraphicsScreen& g = c_.m.Graphics();
-  for (int slab : {60, 140, 180}) g.FilledBox(0, slab, 319, slab + 3, kLevel2SlabColour);
-  g.FilledBox(0, 100, 140, 103, kLevel2SlabColour);
-  g.FilledBox(180, 100, 319, 103, kLevel2SlabColour);
-  g.FilledBox(150, 10, 170, 20, 7);  // the machine
+  for (int floor : kFloors) {
+    const int slab = floor + kSlabBelowFloor;
+    if (floor == kGapFloor) {
+      g.FilledBox(0, slab, kGap.after, slab + 3, kLevel2SlabColour);
+      g.FilledBox(kGap.before, slab, kScreenRight, slab + 3, kLevel2SlabColour);
+    } else {
+      g.FilledBox(0, slab, kScreenRight, slab + 3, kLevel2SlabColour);
+    }
+  }
+  g.FilledBox(kMachineLeft, kMachineTop, kMachineRight, kMachineBottom, 7);
 }
 
 void MopmanGame::DrawSwitchesAndWires() {
   GraphicsScreen& g = c_.m.Graphics();
-  // The shaft: two green uprights with rungs.
-  g.Line(15, 60, 15, 180, 2);
-  g.Line(20, 60, 20, 180, 2);
-  for (int rung = 64; rung < 180; rung += 8) g.Line(15, rung, 20, rung, 2);
-  for (std::size_t i = 0; i < 4; ++i) {
+  // The shaft: two green uprights with rungs, from the top slab to the ground's.
+  const int left = kShaft.after + 5, right = kShaft.before;
+  const int top = kTopFloor + kSlabBelowFloor, bottom = kGroundFloor + kSlabBelowFloor;
+  g.Line(left, top, left, bottom, 2);
+  g.Line(right, top, right, bottom, 2);
+  for (int rung = top + 4; rung < bottom; rung += 8) g.Line(left, rung, right, rung, 2);
+  for (std::size_t i = 0; i < kFloors.size(); ++i) {
     const int y = kFloors[i];
-    g.FilledBox(295, y + 10, 300, y + 20, 5);
-    if (!s_.switches[i]) g.Line(170, 20, 298, y + 10, 14);
+    g.FilledBox(kSwitches.before - 5, y + 10, kSwitches.before, y + 20, 5);
+    if (!s_.switches[i]) g.Line(kMachineRight, kMachineBottom, kSwitches.before - 2, y + 10, 14);
   }
 }
 
 void MopmanGame::DrawBlocks(int colour) {
   GraphicsScreen& g = c_.m.Graphics();
-  for (int top : {55, 135, 175}) g.FilledBox(s_.block, top, s_.block + 5, top + 4, colour);
+  for (int floor : kFloors) {
+    if (floor == kGapFloor) continue;
+    const int top = floor + kBlockBelowFloor;
+    g.FilledBox(s_.block, top, s_.block + kBlockWidth, top + 4, colour);
+  }
 }
 
-void MopmanGame::DrawRope2(int colour) { c_.m.Graphics().Line(160, 61, s_.ropeEnd, 95, colour); }
+void MopmanGame::DrawRope2(int colour) { c_.m.Graphics().Line(kRope2TopX, kRope2TopY, s_.ropeEnd, kRope2FreeY, colour); }
 
 void MopmanGame::StartLevel2() {
   FreshLevel(2);
-  s_.x = 25;
-  s_.block = 260;
-  s_.ropeEnd = 160;
+  s_.x = kLevel2StartX;
+  s_.block = kBlockStart;
+  s_.ropeEnd = kRope2TopX;
   s_.ropeDirection = -1;
   figureShown_ = false;
   c_.m.Graphics().Cls();
@@ -315,21 +323,19 @@ FrameOutcome MopmanGame::Level2Frame() {
   DrawFigure();
   DrawBlocks(1);
   DrawRope2(2);
-  if (s_.sound) {
+  pacer_.Frame(SpeedWaitSeconds(c_.SpeedDelay) + kLevel2OwnSeconds, [&] {
+    if (!s_.sound) return;
     c_.m.Play(Level2Note(s_.musicStep));
     s_.musicStep = s_.musicStep % 32 + 1;
-  } else {
-    Wait(c_.SpeedDelay);
-  }
-  Wait(500);  // the level's own pace, whatever the speed setting
+  });
 
-  std::string key = LevelKey(c_.m.InKey(), 2);
+  std::string key = LevelKey(c_.m.InKeyUnshown(), 2);
   if (key == "5") EraseFigure();
   // The elevator: only inside the shaft, and not past the top or the ground.
   if (key == "8" || key == "2") {
-    const bool inShaft = s_.x > 10 && s_.x < 20;
-    if (inShaft && key == "8" && s_.y > kTopFloor) s_.y -= 40;
-    if (inShaft && key == "2" && s_.y < kGroundFloor) s_.y += 40;
+    const bool inShaft = kShaft.Holds(s_.x);
+    if (inShaft && key == "8" && s_.y > kTopFloor) s_.y -= kFloorSpacing;
+    if (inShaft && key == "2" && s_.y < kGroundFloor) s_.y += kFloorSpacing;
     key = "5";
     EraseFigure();
   }
@@ -350,16 +356,16 @@ FrameOutcome MopmanGame::Level2Frame() {
   }
 
   EraseFigure();
-  if (s_.movement == "6") s_.x += 5;
-  else if (s_.movement == "4") s_.x -= 5;
+  if (s_.movement == "6") s_.x += kWalkStep;
+  else if (s_.movement == "4") s_.x -= kWalkStep;
   if (s_.movement == "5") s_.walkFrame = 1;
   else s_.walkFrame = 3 - s_.walkFrame;
   DrawFigure();
 
   if (s_.jump == 0) {
-    const bool touchesBlock = s_.x + 5 > s_.block && s_.x - 5 < s_.block + 5;
-    if (s_.y != 85 && touchesBlock) return Finish(FrameOutcome::Died);
-    if (s_.y == 85 && s_.x > 140 && s_.x < 180) {
+    const bool touchesBlock = s_.x + 5 > s_.block && s_.x - 5 < s_.block + kBlockWidth;
+    if (s_.y != kGapFloor && touchesBlock) return Finish(FrameOutcome::Died);
+    if (s_.y == kGapFloor && kGap.Holds(s_.x)) {
       // Over the gap he hangs on the rope if it is at hand, else he falls.
       if (s_.x - 3 < s_.ropeEnd && s_.ropeEnd < s_.x + 7) s_.riding = true;
       else return Finish(FrameOutcome::Died);
@@ -369,11 +375,11 @@ FrameOutcome MopmanGame::Level2Frame() {
     s_.x = s_.ropeEnd - 3;
     DrawFigure();
   }
-  if (s_.x > 290 && s_.x < 300) {
+  if (kSwitches.Holds(s_.x)) {
     const std::size_t floor = static_cast<std::size_t>(FloorIndex(s_.y));
     if (!s_.switches[floor]) {
       s_.switches[floor] = true;
-      c_.m.Graphics().Line(170, 20, 298, s_.y + 10, 0);
+      c_.m.Graphics().Line(kMachineRight, kMachineBottom, kSwitches.before - 2, s_.y + 10, 0);
     }
   }
   if (std::all_of(s_.switches.begin(), s_.switches.end(), [](bool on) { return on; }))
@@ -381,11 +387,9 @@ FrameOutcome MopmanGame::Level2Frame() {
 
   DrawBlocks(0);
   DrawRope2(0);
-  s_.ropeEnd += s_.ropeDirection;
-  if (s_.ropeEnd < 140) s_.ropeDirection = 1;
-  else if (s_.ropeEnd > 180) s_.ropeDirection = -1;
-  s_.block += c_.rng.Between(0, 1) == 0 ? -2 : 2;
-  if (s_.jump > 0 && ++s_.jump > 4) s_.jump = 0;
+  Swing(s_.ropeEnd, s_.ropeDirection, kRope2Sweep, 1);
+  s_.block += c_.rng.Between(0, 1) == 0 ? -kBlockStep : kBlockStep;
+  if (s_.jump > 0 && ++s_.jump > kLevel2JumpFrames) s_.jump = 0;
   return Finish(FrameOutcome::Playing);
 }
 
@@ -399,7 +403,7 @@ bool MopmanGame::Death() {
   for (int y = s_.y; y <= 230; ++y) {
     const bool flicker = (y - s_.y) % 2 == 1;
     DrawDyingMopman(g, s_.x, y, flicker, false);
-    ToneOrWait(hertz, 2, 2 * c_.SpeedDelay);
+    ToneStep(2, hertz, 2);
     DrawDyingMopman(g, s_.x, y, flicker, true);
     hertz = std::max(hertz - 2.5, 37.0);
   }

@@ -113,8 +113,7 @@ void MopmanGame::StorySequence() {
   DrawStars();
   int beat = 0;
   const auto step = [&] {
-    if (s_.sound) m.Sound(beat++ % 2 == 0 ? 40 : c_.rng.Between(40, 109), 1);
-    else Wait(c_.SpeedDelay);
+    Step(1, [&] { m.Sound(beat++ % 2 == 0 ? 40 : c_.rng.Between(40, 109), 1); });
   };
   constexpr int kSaucerY = 20;
   DrawSpacecraft(g, 160, kSaucerY);
@@ -146,15 +145,12 @@ void MopmanGame::StorySequence() {
   m.PrintAt(2, 1, std::string(40, ' '));
   for (const auto& [column, letter] : kTitleLetters) {
     m.PrintAt(12, column - 20, std::string(1, letter));
-    for (int i = 0; i < 2; ++i) {
-      if (s_.sound) m.Sound(c_.rng.Between(100, 399), 1);
-      else Wait(c_.SpeedDelay);
-    }
+    for (int i = 0; i < 2; ++i) Step(1, [&] { m.Sound(c_.rng.Between(100, 399), 1); });
   }
   if (s_.sound) {
     for (Note n : {Note{200, 12}, {250, 9}, {200, 3}, {300, 24}}) m.Sound(n.hertz, n.ticks);
   } else {
-    Wait(25 * c_.SpeedDelay);
+    Pause(25 * c_.SpeedDelay);
   }
   m.PrintAt(12, 10, "By the maker of Mopman I & II");
   if (s_.sound) {
@@ -162,7 +158,7 @@ void MopmanGame::StorySequence() {
                    {195, 3}, {200, 6}})
       m.Sound(n.hertz, n.ticks);
   } else {
-    Wait(25 * c_.SpeedDelay);
+    Pause(25 * c_.SpeedDelay);
   }
 
   s_.lives = 3;
@@ -210,8 +206,7 @@ void MopmanGame::GameOver() {
   for (int y = 0; y < 96; y += 8) {
     g.FilledBox(0, y, 319, y + 7, 4);
     g.FilledBox(0, 199 - y - 7, 319, 199 - y, 4);
-    if (s_.sound) m.Sound(hertz, 3);
-    else Wait(3 * c_.SpeedDelay);
+    ToneStep(3, hertz, 3);
     hertz = std::max(hertz - 2.5, 37.0);
   }
   m.Colour(15, 4);

@@ -48,6 +48,7 @@ class HeadlessFrontEnd : public FrontEnd {
   std::optional<Key> NextKey(std::optional<double> timeoutSeconds) override;
   void Sleep(double seconds) override { now_ += seconds; }
   double Now() override { return now_; }
+  double SteadyNow() override { return now_; }
   // Pixels and sound by default, so tests see what the arcade draws and plays.
   HeadlessFrontEnd& WithAbilities(Capabilities abilities) {
     abilities_ = abilities;

@@ -9,11 +9,12 @@
 #include "platform/cp437.h"
 #include "platform/raster.h"
 
-// The page's side of each call is in pre.js (Module.gf...).
-EM_JS(void, gf_web_draw, (const std::uint32_t* rgb, int width, int height), {
-  Module.gfDraw(HEAPU32.subarray(rgb >> 2, (rgb >> 2) + width * height), width, height);
+// The page's side of each call is in page/*.js (Module.gf...).
+EM_JS(void, gf_web_draw, (const std::uint32_t* rgb, int width, int height, bool graphics), {
+  Module.gfDraw(HEAPU32.subarray(rgb >> 2, (rgb >> 2) + width * height), width, height, !!graphics);
 });
 EM_JS(void, gf_web_screen_text, (const char* utf8), { Module.gfScreenText = UTF8ToString(utf8); });
+EM_JS(void, gf_web_key_line, (), { Module.gfKeyLine(Module.gfScreenText.split('\n')[24]); });
 EM_JS(int, gf_web_take_key, (), { return Module.gfTakeKey(); });
 EM_ASYNC_JS(int, gf_web_wait_key, (double ms), { return await Module.gfWaitKey(ms); });
 EM_JS(double, gf_web_now, (), {
@@ -52,12 +53,14 @@ class WebFrontEnd final : public FrontEnd {
     onText_ = true;
     DrawText();
     gf_web_screen_text(ScreenText(text_).c_str());
+    // The touch F-keys show the key line's labels, kept while it is hidden.
+    if (screen.KeyLineShown()) gf_web_key_line();
   }
 
   void PresentGraphics(const GraphicsScreen& screen) override {
     onText_ = false;
     window::RenderGraphics(screen, frame_);
-    gf_web_draw(frame_.rgb.data(), frame_.width, frame_.height);
+    gf_web_draw(frame_.rgb.data(), frame_.width, frame_.height, true);
   }
 
   std::optional<Key> NextKey(std::optional<double> timeoutSeconds) override {
@@ -93,7 +96,7 @@ class WebFrontEnd final : public FrontEnd {
  private:
   void DrawText() {
     window::RenderText(text_, cursorVisible_, frame_);
-    gf_web_draw(frame_.rgb.data(), frame_.width, frame_.height);
+    gf_web_draw(frame_.rgb.data(), frame_.width, frame_.height, false);
   }
 
   window::Frame frame_;

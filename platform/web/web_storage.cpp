@@ -1,6 +1,6 @@
 // The web page keeps the player's files in the browser's storage: the
-// page's script does the work (see pre.js) and the game waits for it, so a
-// save is stored before the game says it is.
+// page's script does the work (see page/files.js) and the game waits for
+// it, so a save is stored before the game says it is.
 #include <emscripten.h>
 
 #include "platform/storage.h"

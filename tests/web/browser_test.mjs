@@ -1,7 +1,8 @@
 // The game in Debian's chromium, headless: the page served from 127.0.0.1,
 // the title menu read back from a screenshot, a new game typed into the
 // plane and saved, the page reloaded and the save restored, Quit and the
-// way to start again, a browser that cannot store, and Bouncebox running.
+// way to start again, a browser that cannot store (none at all, or full),
+// the page's buttons by keyboard alone, and Bouncebox running.
 //   node browser_test.mjs WEB_FOLDER NODE_MODULES CHROMIUM
 import * as lib from './page_lib.mjs';
 
@@ -10,17 +11,8 @@ const kPalette = [0x000000, 0x0000AA, 0x00AA00, 0x00AAAA, 0xAA0000, 0xAA00AA, 0x
                   0x555555, 0x5555FF, 0x55FF55, 0x55FFFF, 0xFF5555, 0xFF55FF, 0xFFFF55, 0xFFFFFF];
 const hex = (v) => '#' + v.toString(16).padStart(6, '0');
 
-let failures = 0;
-async function Check(name, body) {
-  process.stdout.write(`== ${name}\n`);
-  try {
-    await body();
-  } catch (e) {
-    ++failures;
-    process.stdout.write(`FAIL: ${name}: ${e.message}\n`);
-  }
-}
-function Expect(what, ok) { if (!ok) throw new Error(what); }
+const { Check, Finish } = lib.Checks('web browser');
+const { Expect } = lib;
 
 // The colours (0xRRGGBB) one text cell covers in a 640 x 480 picture: 8
 // pixels across, 16 rows stretched to 19.2 down (a pixel row at each edge
@@ -38,7 +30,8 @@ const errors = [];
 async function NewPage(query, before) {
   const page = await browser.newPage();
   page.on('pageerror', (e) => errors.push(String(e)));
-  await page.setViewport({ width: 640, height: 480, deviceScaleFactor: 1 });
+  // Room for a 640 x 480 picture and the page's buttons beside it.
+  await page.setViewport({ width: 800, height: 600, deviceScaleFactor: 1 });
   if (before) await page.evaluateOnNewDocument(before);
   await page.goto(url + query);
   return page;
@@ -68,8 +61,8 @@ try {
 
   await Check('the title menu, in the palette and where it belongs', async () => {
     await TitleMenu(page);
-    const shot = lib.DecodePng(await page.screenshot({ type: 'png' }));
-    Expect(`a ${shot.width} x ${shot.height} screenshot`, shot.width === 640 && shot.height === 480);
+    const shot = lib.DecodePng(await (await page.$('#screen')).screenshot({ type: 'png' }));
+    Expect(`a ${shot.width} x ${shot.height} picture`, shot.width === 640 && shot.height === 480);
     const strays = new Set();
     for (let y = 0; y < 480; ++y) for (let x = 0; x < 640; ++x) if (!kPalette.includes(shot.At(x, y))) strays.add(shot.At(x, y));
     Expect(`colours outside the 16: ${[...strays].slice(0, 8).map(hex)}`, strays.size === 0);
@@ -178,14 +171,55 @@ try {
     await first.close();
   });
 
-  await Check('a browser that cannot store says so once and plays on', async () => {
-    const privatePage = await NewPage('?wipe=0', () => { Object.defineProperty(window, 'indexedDB', { get: () => undefined }); });
-    await TitleMenu(privatePage);
-    const notices = await privatePage.$$eval('#notice:not([hidden])', (n) => n.map((e) => e.textContent));
-    Expect(`notices shown: ${JSON.stringify(notices)}`, notices.length === 1 && /cannot keep your saves/.test(notices[0]));
-    await lib.Keys(privatePage, 'Enter');
-    await lib.WaitText(privatePage, 4, 34, '[Introduction]');
-    await privatePage.close();
+  // No IndexedDB at all (some private windows), or one whose storage is
+  // full: told once, the export offered, and the game plays on.
+  const kCannotStore = [
+    ['without IndexedDB', /a private window/, () => { Object.defineProperty(window, 'indexedDB', { get: () => undefined }); }],
+    ['with its storage full', /storage is full/, () => {
+      IDBObjectStore.prototype.put = function () { throw new DOMException('The quota has been exceeded.', 'QuotaExceededError'); };
+    }],
+  ];
+  for (const [what, why, before] of kCannotStore) {
+    await Check(`a browser ${what} says so once, offers the export and plays on`, async () => {
+      const privatePage = await NewPage('?wipe=0', before);
+      await TitleMenu(privatePage);
+      // A save or an F-key change is what the browser refuses to store.
+      await lib.Keys(privatePage, 'ArrowDown', 'ArrowDown', 'Enter');
+      await lib.WaitText(privatePage, 0, 0, '[F-Key Setup]');
+      await lib.Keys(privatePage, 'Escape');
+      await TitleMenu(privatePage);
+      const notices = await privatePage.$$eval('#notice:not([hidden])', (n) => n.map((e) => e.textContent));
+      Expect(`notices shown: ${JSON.stringify(notices)}`, notices.length === 1 && /cannot keep your saves/.test(notices[0]) &&
+             why.test(notices[0]));
+      Expect('no export offered', await privatePage.$eval('#notice-export', (b) => !b.hidden && b.offsetParent !== null));
+      await lib.Keys(privatePage, 'ArrowDown', 'ArrowDown', 'Enter', 'Escape');
+      await TitleMenu(privatePage);
+      Expect('said twice', (await privatePage.$$eval('#notice:not([hidden])', (n) => n.length)) === 1);
+      await privatePage.click('#notice-close');
+      Expect('the notice stays', await privatePage.$eval('#notice', (n) => n.hidden));
+      await lib.Keys(privatePage, 'Enter');
+      await lib.WaitText(privatePage, 4, 34, '[Introduction]');
+      await privatePage.close();
+    });
+  }
+
+  // Tab moves between the page's buttons, Enter presses them, and a key
+  // pressed with none of them focused is the game's again.
+  await Check("the page's buttons are there for the keyboard alone", async () => {
+    const tabbed = await NewPage('?wipe=0');
+    await TitleMenu(tabbed);
+    const reached = [];
+    for (let i = 0; i < 8; ++i) {
+      await tabbed.keyboard.press('Tab');
+      reached.push(await tabbed.evaluate(() => document.activeElement.getAttribute('aria-label') || document.activeElement.textContent));
+    }
+    for (const want of ['Command', 'Export saves', 'Import saves'])
+      Expect(`Tab reaches ${JSON.stringify(reached)}, not "${want}"`, reached.includes(want));
+    Expect('the selector moved while tabbing', (await lib.Row(tabbed, 10)).includes('» Start New Game'));
+    await tabbed.focus('#typing');
+    await lib.Keys(tabbed, 'ArrowDown');
+    await lib.WaitText(tabbed, 11, 29, '» Restore Previous Game');
+    await tabbed.close();
   });
 
   await Check("the arcade's Bouncebox runs in the page", async () => {
@@ -197,7 +231,7 @@ try {
     // The game draws its frames by itself: wait for thirty more.
     const drawn = await arcade.evaluate(() => Module.gfDraws);
     await arcade.waitForFunction((n) => Module.gfDraws >= n + 30, { timeout: 10000, polling: 50 }, drawn);
-    const shot = lib.DecodePng(await arcade.screenshot({ type: 'png' }));
+    const shot = lib.DecodePng(await (await arcade.$('#screen')).screenshot({ type: 'png' }));
     const colours = new Set();
     for (let y = 0; y < 480; y += 2) for (let x = 0; x < 640; x += 2) colours.add(shot.At(x, y));
     Expect(`no blue walls among ${[...colours].map(hex)}`, colours.has(0x0000AA) || colours.has(0x5555FF));
@@ -230,6 +264,4 @@ try {
   await browser.close();
   server.close();
 }
-if (errors.length) { ++failures; process.stdout.write(`FAIL: the page threw: ${errors.join('; ')}\n`); }
-process.stdout.write(failures ? `${failures} failed\n` : 'web browser: all passed\n');
-process.exit(failures ? 1 : 0);
+Finish(errors);

@@ -7,22 +7,27 @@ import path from 'node:path';
 import zlib from 'node:zlib';
 import { createRequire } from 'node:module';
 
-const kTypes = { '.html': 'text/html', '.js': 'text/javascript', '.wasm': 'application/wasm' };
+const kTypes = { '.html': 'text/html', '.js': 'text/javascript', '.wasm': 'application/wasm', '.svg': 'image/svg+xml',
+                 '.webmanifest': 'application/manifest+json' };
 
-// Serves `root` until closed; resolves with its address.
+// Serves `root` until closed; resolves with its address. `changed` maps a
+// file's name to the text served in its place (a new build, say).
 export async function Serve(root) {
+  const changed = new Map();
   const server = http.createServer((request, response) => {
     let name = new URL(request.url, 'http://127.0.0.1').pathname;
     if (name === '/') name = '/index.html';
     const file = path.join(root, path.normalize(name));
-    fs.readFile(file, (error, bytes) => {
+    const Send = (error, bytes) => {
       if (error) { response.writeHead(404); response.end(); return; }
       response.writeHead(200, { 'content-type': kTypes[path.extname(file)] || 'application/octet-stream' });
       response.end(bytes);
-    });
+    };
+    if (changed.has(name.slice(1))) Send(null, changed.get(name.slice(1)));
+    else fs.readFile(file, Send);
   });
   await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
-  return { server, url: `http://127.0.0.1:${server.address().port}/index.html` };
+  return { server, changed, url: `http://127.0.0.1:${server.address().port}/index.html` };
 }
 
 // Chromium headless; its sandbox cannot run as root, so only then is it off.
@@ -107,3 +112,81 @@ export function DecodePng(bytes) {
     },
   };
 }
+
+// A phone standing up: touch, no keyboard, a narrow tall viewport.
+export const kPhone = { width: 393, height: 851, deviceScaleFactor: 2.75, isMobile: true, hasTouch: true };
+export const kPhoneAgent = 'Mozilla/5.0 (Linux; Android 14; Pixel 5) AppleWebKit/537.36 (KHTML, like Gecko) ' +
+  'Chrome/120.0 Mobile Safari/537.36';
+
+// The middle of an element, or throws when it is not shown.
+export async function Middle(page, selector) {
+  const box = await (await page.$(selector))?.boundingBox();
+  if (!box || !box.width) throw new Error(`${selector} is not on the page`);
+  return { x: box.x + box.width / 2, y: box.y + box.height / 2 };
+}
+// A finger's tap on an element.
+export async function Tap(page, selector) {
+  const { x, y } = await Middle(page, selector);
+  await page.touchscreen.tap(x, y);
+}
+// The touch key with this name (its aria-label).
+export const TouchKey = (name) => `.panel button[aria-label="${name}"]`;
+
+// Fingers held on the screen at once: each Down and Up sends every finger
+// still on the glass, as a touch screen does.
+export class Fingers {
+  constructor(session) { this.session = session; this.on = new Map(); this.next = 1; }
+  async Down(point) {
+    const id = this.next++;
+    this.on.set(id, point);
+    await this.Send('touchStart');
+    return id;
+  }
+  async Up(id) {
+    this.on.delete(id);
+    await this.Send('touchEnd');
+  }
+  Send(type) {
+    const touchPoints = [...this.on].map(([id, p]) => ({ x: p.x, y: p.y, id }));
+    return this.session.send('Input.dispatchTouchEvent', { type, touchPoints });
+  }
+}
+
+// What a phone's keyboard does to the focused input: a word composed letter
+// by letter (and perhaps corrected) and then committed, or text put in whole.
+export async function Compose(session, ...stages) {
+  for (const text of stages) {
+    await session.send('Input.dispatchKeyEvent', { type: 'keyDown', key: 'Unidentified', windowsVirtualKeyCode: 229 });
+    await session.send('Input.imeSetComposition', { text, selectionStart: text.length, selectionEnd: text.length });
+  }
+}
+export async function Commit(session, text) {
+  await session.send('Input.insertText', { text });
+}
+
+// A test program's checks: each runs on after another fails, `cleanUp`
+// after each one; Finish reports (and what the pages threw) and ends the
+// program. GF_WEB_ONLY=<pattern> runs only the checks whose names match.
+export function Checks(title, cleanUp = async () => {}) {
+  let failures = 0;
+  return {
+    async Check(name, body) {
+      if (process.env.GF_WEB_ONLY && !new RegExp(process.env.GF_WEB_ONLY).test(name)) return;
+      process.stdout.write(`== ${name}\n`);
+      try {
+        await body();
+      } catch (e) {
+        ++failures;
+        process.stdout.write(`FAIL: ${name}: ${e.message}\n`);
+      } finally {
+        await cleanUp();
+      }
+    },
+    Finish(pageErrors) {
+      if (pageErrors.length) { ++failures; process.stdout.write(`FAIL: the page threw: ${pageErrors.join('; ')}\n`); }
+      process.stdout.write(failures ? `${failures} failed\n` : `${title}: all passed\n`);
+      process.exit(failures ? 1 : 0);
+    },
+  };
+}
+export function Expect(what, ok) { if (!ok) throw new Error(what); }

@@ -1,7 +1,8 @@
 #!/bin/sh
 # The browser test: builds the page with `make web` (into build/web-test,
 # cached between runs and shared by both suites), fetches puppeteer-core
-# from npm once, and plays the page in Debian's chromium. Skips (77) where
+# from npm once, and plays the page in Debian's chromium, on a desktop
+# (browser_test.mjs) and on an emulated phone (phone_test.mjs). Skips (77) where
 # chromium, Emscripten, node or npm are missing, or npm cannot be reached.
 #   web_test.sh SOURCE_DIR
 SRC=$1
@@ -24,4 +25,8 @@ fi
 make -s -C "$SRC" web JOBS=${GF_WEB_JOBS:-4} WEB_OUT="$CACHE/page" WEB_DIR=build/web-test/build >"$CACHE/build.log" 2>&1 || {
   cat "$CACHE/build.log"; echo "FAIL: make web"; exit 1; }
 flock -u 9
-exec node "$SRC/tests/web/browser_test.mjs" "$CACHE/page" "$CACHE/node_modules" "$CHROMIUM"
+status=0
+for test in browser_test phone_test; do
+  node "$SRC/tests/web/$test.mjs" "$CACHE/page" "$CACHE/node_modules" "$CHROMIUM" || status=1
+done
+exit $status

@@ -394,6 +394,29 @@ TEST(Shooter, TheNinthLostShipEndsTheGame) {
   EXPECT_TRUE(ShowsText(r.fe.LastGraphics(), 11, 35, "SCORE: 0 "));
 }
 
+// Fire held as the last ship goes: the keys typed in the fight are dropped,
+// so the score stays its three seconds; a key pressed while it shows still
+// ends it at once.
+TEST(Shooter, TheScoreIgnoresKeysTypedBeforeIt) {
+  struct Case {
+    const char* what;
+    bool pressedDuringScore;
+    double shown;
+  };
+  for (const Case& c : {Case{"fire held", false, 3.0}, Case{"a key during the score", true, 1.0}}) {
+    SCOPED_TRACE(c.what);
+    Rig r;
+    r.Ready();
+    r.fe.TypeAhead(std::string(20, ' '));
+    const double start = r.fe.VirtualTime();
+    if (c.pressedDuringScore) r.fe.Press("k", HeadlessFrontEnd::Arrival::AtTime, start + 1.0);
+    r.game.GameOver();
+    EXPECT_TRUE(ShowsText(r.fe.LastGraphics(), 10, 36, "GAME OVER"));
+    EXPECT_NEAR(r.fe.VirtualTime() - start, c.shown, 1e-9);
+    EXPECT_TRUE(r.fe.ScriptDone());
+  }
+}
+
 TEST(Shooter, AfterTheFirstStarThePictureScrollsEveryFrame) {
   Rig r;
   r.Ready();
@@ -416,7 +439,9 @@ TEST(Shooter, AfterTheFirstStarThePictureScrollsEveryFrame) {
 }
 
 // Each frame waits a quarter of the game speed, in counting-loop units.
-TEST(Shooter, EachFrameWaitsAQuarterOfTheGameSpeed) {
+// Sixty frames a second at the fastest speed, thirty at the middle one,
+// fifteen at the slowest.
+TEST(Shooter, EachFrameLastsTheGameSpeedsFrame) {
   const auto frameSeconds = [](float speed) {
     Rig r;
     r.ctx.SpeedDelay = speed;
@@ -426,8 +451,9 @@ TEST(Shooter, EachFrameWaitsAQuarterOfTheGameSpeed) {
     r.Step();
     return r.fe.VirtualTime() - start;
   };
-  EXPECT_NEAR(frameSeconds(16000) - frameSeconds(0), 4000 * kSecondsPerLoopUnit, 1e-9);
-  EXPECT_NEAR(frameSeconds(8000) - frameSeconds(4000), 1000 * kSecondsPerLoopUnit, 1e-9);
+  EXPECT_NEAR(frameSeconds(0), 1.0 / 60, 1e-9);
+  EXPECT_NEAR(frameSeconds(8000), 1.0 / 30, 1e-9);
+  EXPECT_NEAR(frameSeconds(16000), 1.0 / 15, 1e-9);
 }
 
 // --- the whole game through PlayMeatzapper ---------------------------------

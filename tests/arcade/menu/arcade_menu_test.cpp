@@ -277,10 +277,17 @@ void ShowTheSpeed(ArcadeContext& c) {
   c.m.WaitKey();
 }
 
+// The built games with the first one showing the speed instead.
+std::vector<ArcadeGameEntry> FirstGameShowsTheSpeed() {
+  std::vector<ArcadeGameEntry> games(ArcadeGames().begin(), ArcadeGames().end());
+  games.front().play = ShowTheSpeed;
+  return games;
+}
+
 TEST(arcadeSpeed, AConfirmedSpeedReachesTheGamesAndTheFile) {
   ArcadeRig r;
   r.folder.Put(kSpeedFileName, " 8000 \r\n");
-  r.setup.games = std::vector<ArcadeGameEntry>{{1, ShowTheSpeed}};
+  r.setup.games = FirstGameShowsTheSpeed();
   r.ToSpeedScreen();
   r.Keys().Press(keys::kLeft).Press("4").Press("4").Press("6");
   r.Check([&r] { EXPECT_EQ(r.Bar(), 14); });
@@ -297,17 +304,33 @@ TEST(arcadeSpeed, AConfirmedSpeedReachesTheGamesAndTheFile) {
   EXPECT_EQ(r.folder.Get(kSpeedFileName), " 9000 \r\n");
 }
 
-// A choice whose game is not built shows the menu again.
-TEST(arcadeMenu, AChoiceWithoutAGameRedrawsTheMenu) {
+// A game more is a row more in the games' table: the menu lists it below
+// the others, grows by a row, and its choice plays it; the speed screen
+// and the way back move down a row.
+void SayHello(ArcadeContext& c) {
+  c.m.PrintAt(1, 1, "hello");
+  c.m.WaitKey();
+}
+
+TEST(arcadeMenu, AFourthGameIsOneRowOfTheTable) {
   ArcadeRig r;
   r.folder.Put(kSpeedFileName, " 8000 \r\n");
-  r.setup.games = std::vector<ArcadeGameEntry>{};
-  for (int item = 0; item < 3; ++item) {
-    for (int i = 0; i < item; ++i) r.Keys().Press(keys::kDown);
-    r.Keys().Press(keys::kEnter);
-    r.Check([&r] { ExpectMenu(r.h); });
-  }
-  r.Keys().Press(keys::kEsc);
+  std::vector<ArcadeGameEntry> games(ArcadeGames().begin(), ArcadeGames().end());
+  games.push_back({"Hello World Deluxe", SayHello});
+  r.setup.games = games;
+  r.Check([&r] {
+    ExpectText(r.h, 13, 31, "Hello World Deluxe", 1, 7);
+    ExpectText(r.h, 14, 31, "SET GAME SPEED", 1, 7);
+    ExpectText(r.h, 15, 31, "RETURN TO MALL", 1, 7);
+    ExpectText(r.h, 17, 22, "SOME GAMES MAY NOT WORK WITH WIN '95!", 0, 7);
+    EXPECT_EQ(r.h.At(19, 20).ch, 212) << "the window's bottom a row lower";
+  });
+  r.Keys().Press(keys::kDown).Press(keys::kDown).Press(keys::kDown).Press(keys::kEnter);
+  r.Check([&r] { EXPECT_EQ(r.h.Text(1, 1, 5), "hello"); });
+  r.Keys().Press(" ");
+  for (int i = 0; i < 5; ++i) r.Keys().Press(keys::kDown);
+  r.Check([&r] { EXPECT_EQ(MarkRow(r.h), 15) << "the mark stops at the way back"; });
+  r.Keys().Press(keys::kEnter);
   EXPECT_EQ(r.Run(), kMallProgram);
   r.RunChecks();
 }
@@ -353,7 +376,6 @@ INSTANTIATE_TEST_SUITE_P(
                     BadFile{"empty", "", SpeedFileState::Empty},
                     BadFile{"blank_lines", "  \r\n\r\n", SpeedFileState::Empty},
                     BadFile{"a_word", "fast\r\n", SpeedFileState::Garbled},
-                    BadFile{"between_steps", " 8001 \r\n", SpeedFileState::Garbled},
                     BadFile{"too_slow", " 16500 \r\n", SpeedFileState::Garbled},
                     BadFile{"negative", "-500\r\n", SpeedFileState::Garbled},
                     BadFile{"trailing_letters", "8000abc\r\n", SpeedFileState::Garbled},
@@ -362,6 +384,41 @@ INSTANTIATE_TEST_SUITE_P(
                     BadFile{"first_line_empty", "\r\n8000\r\n", SpeedFileState::Garbled},
                     BadFile{"binary", std::string("\x00\xff\x80\x01", 4), SpeedFileState::Garbled}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// A speed between the bar's steps, written by hand, is a speed: the games
+// get it as it is, and the bar shows the nearest whole number of cells.
+struct BetweenSteps {
+  const char* file;
+  double speed;
+  int bar;
+};
+
+class arcadeSpeedBetweenSteps : public testing::TestWithParam<BetweenSteps> {};
+
+TEST_P(arcadeSpeedBetweenSteps, IsASpeedWithTheNearestBar) {
+  const BetweenSteps& b = GetParam();
+  ArcadeRig r;
+  r.folder.Put(kSpeedFileName, b.file);
+  r.setup.games = FirstGameShowsTheSpeed();
+  r.Keys().Press(keys::kEnter);
+  r.Check([&r, &b] {
+    EXPECT_EQ(r.h.Text(1, 1, 6 + static_cast<int>(NumberText(static_cast<float>(b.speed)).size())),
+              "speed" + NumberText(static_cast<float>(b.speed)) + " ");
+    EXPECT_EQ(r.h.RowAscii(21).find("speed.gf2"), std::string::npos) << "no notice: the file is good";
+  });
+  r.Keys().Press(" ");
+  r.ToSpeedScreen();
+  r.Check([&r, &b] { EXPECT_EQ(r.Bar(), b.bar); });
+  r.Keys().Press(keys::kEsc);
+  r.Run();
+  r.RunChecks();
+  EXPECT_EQ(r.folder.Get(kSpeedFileName), b.file) << "Esc leaves the file";
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, arcadeSpeedBetweenSteps,
+                         testing::Values(BetweenSteps{" 7250 \r\n", 7250, 17}, BetweenSteps{"8001\r\n", 8001, 16},
+                                         BetweenSteps{" 260 \r\n", 260, 31}, BetweenSteps{"15800\n", 15800, 0},
+                                         BetweenSteps{" 7400.5 \r\n", 7400.5, 17}));
 
 // Fields as the game reads them: blanks dropped, up to a comma, any line end.
 TEST(arcadeSpeed, GoodFilesReadAsTheirSpeed) {
@@ -449,16 +506,16 @@ TEST(arcadeSpeed, AnyFileGivesASpeedTheBarCanShow) {
     const int length = static_cast<int>(dice() % 12);
     for (int k = 0; k < length; ++k)
       bytes += (dice() % 4 == 0) ? static_cast<char>(dice() % 256) : alphabet[dice() % alphabet.size()];
-    if (const std::optional<int> speed = ParseSpeed(bytes)) {
+    if (const std::optional<double> speed = ParseSpeed(bytes)) {
       EXPECT_GE(*speed, kFastestSpeed) << testing::PrintToString(bytes);
       EXPECT_LE(*speed, kSlowestSpeed) << testing::PrintToString(bytes);
-      EXPECT_EQ(*speed % kSpeedStep, 0) << testing::PrintToString(bytes);
     }
     if (i % 100 == 0) {
       folder.Put(kSpeedFileName, bytes);
       const SpeedRead read = ReadSpeed(files);
       EXPECT_EQ(read.state == SpeedFileState::Ok, ParseSpeed(bytes).has_value()) << testing::PrintToString(bytes);
-      EXPECT_EQ(read.speed % kSpeedStep, 0);
+      EXPECT_GE(read.speed, kFastestSpeed);
+      EXPECT_LE(read.speed, kSlowestSpeed);
     }
   }
 }

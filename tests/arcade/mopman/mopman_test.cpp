@@ -17,9 +17,8 @@ namespace {
 
 using Arrival = HeadlessFrontEnd::Arrival;
 
-constexpr double kUnit = kSecondsPerLoopUnit;
-// A step's wait of `units`, as long as the arcade makes it.
-constexpr double Step(double units) { return (kLoopUnitsEveryStep + units) * kUnit; }
+// A level-1 frame at a speed, as long as the pacer makes it.
+double Level1Frame(double speed) { return FrameSeconds(kLevel1Pace, speed); }
 constexpr double kTick = 1 / 18.2;
 
 struct Stopped {};
@@ -373,39 +372,25 @@ TEST(MopmanLevel1, TheExitWinsPastX63OnTheTopFloor) {
   EXPECT_EQ(r.Frame1(), FrameOutcome::Won);         // x 68
 }
 
-TEST(MopmanLevel1, SoundOffWaitsTwiceTheSpeedDelaySoundOnOneNoteAndOneWait) {
-  {
-    Rig r(false);
+// A frame lasts its pace; with sound its note plays inside it, and a note
+// longer than the frame (a 64th at tempo 120 is 31 ms) sets the pace.
+TEST(MopmanLevel1, AFrameLastsItsPaceAndALongerNoteSetsIt) {
+  struct Case {
+    bool sound;
+    double speed;
+    double seconds;
+  };
+  for (const Case& c : {Case{false, 1000, Level1Frame(1000)}, Case{false, 16000, 0.1}, Case{true, 8000, 0.04},
+                        Case{true, 1000, 2.0 / 64}}) {
+    Rig r(c.sound);
+    r.c.SpeedDelay = static_cast<float>(c.speed);
     r.Level1();
     r.S().x = 250;
     const double t0 = r.front.VirtualTime();
     r.Frame1();
-    EXPECT_NEAR(r.front.VirtualTime() - t0, 2 * Step(1000), 1e-9);
-    EXPECT_TRUE(r.front.Tones().empty());
+    EXPECT_NEAR(r.front.VirtualTime() - t0, c.seconds, 1e-9) << "speed " << c.speed << " sound " << c.sound;
+    EXPECT_EQ(r.front.Tones().size(), c.sound ? 1u : 0u);
   }
-  {
-    Rig r(true);
-    r.Level1();
-    r.S().x = 250;
-    const double t0 = r.front.VirtualTime();
-    r.Frame1();
-    ASSERT_EQ(r.front.Tones().size(), 1u);
-    EXPECT_NEAR(r.front.VirtualTime() - t0, 1.0 / 64 * 2 + Step(1000), 1e-9);  // a 64th at tempo 120
-  }
-}
-
-TEST(MopmanLevel1, EvenTheSlowestSpeedMovesSeveralFramesASecond) {
-  // 16000 units (the slowest setting) twice a frame: the original's
-  // counting loop took microseconds a turn, not milliseconds, so even the
-  // slowest speed moves about three frames a second.
-  Rig r(false);
-  r.c.SpeedDelay = 16000;
-  r.Level1();
-  r.S().x = 250;
-  const double t0 = r.front.VirtualTime();
-  r.Frame1();
-  EXPECT_NEAR(r.front.VirtualTime() - t0, 2 * Step(16000), 1e-9);
-  EXPECT_LE(r.front.VirtualTime() - t0, 0.4);
 }
 
 TEST(MopmanLevel1, TheTuneIsEightNotesOverAndOver) {
@@ -601,15 +586,17 @@ TEST(MopmanLevel2, SoundOnPlaysTheTuneOfThirtyTwoStepsSoundOffWaitsTheSpeedDelay
     EXPECT_NEAR(r.front.Tones()[i].hertz, expected[i], 0.01) << "step " << i + 1;
     EXPECT_NEAR(r.front.Tones()[i].seconds, 0.04, 1e-9);
   }
-  EXPECT_NEAR(r.front.VirtualTime() - t0, 33 * (0.04 + Step(500)), 1e-6);
+  EXPECT_NEAR(r.front.VirtualTime() - t0, 33 * 0.04, 1e-6) << "each note longer than the frame";
 
+  // Silent: one wait of the speed (half a level-1 frame) and the level's own.
   Rig q(false);
+  q.c.SpeedDelay = 8000;
   q.Level2();
   q.S().x = 100;
   q.rng.ScriptDraws({0});
   const double t1 = q.front.VirtualTime();
   q.Frame2();
-  EXPECT_NEAR(q.front.VirtualTime() - t1, Step(1000) + Step(500), 1e-9);
+  EXPECT_NEAR(q.front.VirtualTime() - t1, Level1Frame(8000) / 2 + kLevel2OwnSeconds, 1e-9);
 }
 
 // --- whole games ----------------------------------------------------------
@@ -876,7 +863,7 @@ TEST(MopmanGame, DeathDropsHimOffTheScreenWithAFallingWhistle) {
   q.Level1();
   const double t0 = q.front.VirtualTime();
   q.game.Death();
-  EXPECT_NEAR(q.front.VirtualTime() - t0, 66 * Step(2 * 1000), 1e-6);
+  EXPECT_NEAR(q.front.VirtualTime() - t0, 66 * Level1Frame(1000), 1e-6) << "each row as long as a frame";
 }
 
 TEST(MopmanGame, WithoutPixelsItSaysSoAndReturns) {
