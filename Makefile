@@ -46,6 +46,7 @@ game:
 	@cmake --build $(RELEASE_DIR) --target gfhike2 -j $(JOBS)
 	@mkdir -p game
 	@cp -f $(RELEASE_DIR)/app/gfhike2 game/gfhike2
+	@cp -f $(RELEASE_DIR)/app/gfhike2-sdl.so game/gfhike2-sdl.so
 	@for n in 1 2 3 4 5 6; do ln -sf gfhike2 game/gfar$$n.dat; done
 	@for f in data/*; do [ -f "$$f" ] && cp -f "$$f" game/; done; true
 	@echo "The game is ready in game/ (start it with: make play)"

@@ -22,12 +22,12 @@
 #include "app/programs.h"
 #include "engine/screen/screen_helpers.h"
 #include "files/file_store.h"
-#include "platform/audio/speaker.h"
+#include "platform/audio/speaker_front_end.h"
 #include "platform/machine.h"
 #include "platform/plain/plain_front_end.h"
 #include "platform/plain/transcript.h"
 #include "platform/terminal/terminal_front_end.h"
-#include "platform/window/window_front_end.h"
+#include "platform/window/sdl_loader.h"
 #include "state/game_state.h"
 
 namespace {
@@ -57,18 +57,18 @@ std::optional<gf::Replay> ReadReplayFile(const std::string& path) {
 
 // The window or the terminal, the speaker added; a window that cannot open
 // says so in one line and gives way to the terminal when there is one.
-std::unique_ptr<gf::FrontEnd> OpenScreen(const gf::DisplayChoice& choice) {
+std::unique_ptr<gf::FrontEnd> OpenScreen(const gf::DisplayChoice& choice, gf::SdlLoader& sdl) {
   std::unique_ptr<gf::FrontEnd> front;
   if (choice.display == gf::Display::Window) {
     try {
-      front = gf::MakeWindowFrontEnd();
+      front = sdl.OpenWindow();
     } catch (const gf::WindowUnavailable& e) {
       if (!choice.fallBackToTerminal) throw;
       std::fprintf(stderr, "gfhike2: %s; playing in the terminal\n", e.what());
     }
   }
   if (!front) front = gf::MakeTerminalFrontEnd();
-  return gf::WithSpeaker(std::move(front));
+  return gf::WithSpeaker(std::move(front), [&sdl] { return sdl.OpenSpeaker(); });
 }
 }  // namespace
 
@@ -125,6 +125,7 @@ int main(int argc, char** argv) {
   const gf::ProgramRegistry registry =
       gf::GameRegistry(gf::ChooseWritableFolder(Env("GFHIKE_DIR"), Env("XDG_DATA_HOME"), Env("HOME")));
   const std::string first = gf::StartingProgram(argv[0] ? argv[0] : "", registry);
+  gf::SdlLoader sdl;  // outlives every front end it opens
   try {
     std::unique_ptr<gf::FrontEnd> front;
     std::unique_ptr<gf::FrontEnd> recorder;
@@ -135,7 +136,7 @@ int main(int argc, char** argv) {
       if (std::FILE* file = transcript.get()) streams.transcript = [file](const std::string& line) { gf::WriteTranscriptLine(file, line); };
       front = gf::MakePlainFrontEnd(std::move(streams));
     } else {
-      front = OpenScreen(choice);
+      front = OpenScreen(choice, sdl);
       if (transcript) recorder = gf::MakeTranscriptFrontEnd(*front, transcript.get());
     }
     gf::Machine machine(recorder ? *recorder : *front, machineOptions);
@@ -151,5 +152,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "gfhike2: %s\n", e.what());
     return 1;
   }
+  // Said once the display is given back, where the player can read it.
+  if (!sdl.SoundMissing().empty()) std::fprintf(stderr, "gfhike2: %s\n", sdl.SoundMissing().c_str());
   return 0;
 }

@@ -35,17 +35,12 @@ void RenderGraphics(const GraphicsScreen& screen, Frame& out) {
 }
 
 Rect PictureRect(int windowWidth, int windowHeight) {
-  const int k = std::min(windowWidth / 640, windowHeight / 480);
+  const int k = std::max(1, std::min(windowWidth / 640, windowHeight / 480));
   Rect r;
-  if (k >= 1) {
-    r.w = 640 * k;
-    r.h = 480 * k;
-  } else {
-    r.w = std::min(windowWidth, windowHeight * 4 / 3);
-    r.h = r.w * 3 / 4;
-  }
-  r.x = (windowWidth - r.w) / 2;
-  r.y = (windowHeight - r.h) / 2;
+  r.w = 640 * k;
+  r.h = 480 * k;
+  r.x = std::max(0, (windowWidth - r.w) / 2);
+  r.y = std::max(0, (windowHeight - r.h) / 2);
   return r;
 }
 

@@ -33,8 +33,10 @@ struct Rect {
 
 // Where the picture goes in a window of the given size: 4:3, as wide as a
 // whole multiple of 640 pixels allows (each picture pixel then covers whole
-// window pixels across), centred, the rest black. A window smaller than
-// 640 x 480 gets the largest 4:3 picture that fits.
+// window pixels across), centred, the rest black. It is never drawn below
+// 640 x 480: a window smaller than that (there is a minimum size, but
+// without a window manager nobody keeps to it) shows what fits of it, from
+// the top left.
 Rect PictureRect(int windowWidth, int windowHeight);
 
 }  // namespace gf::window

@@ -1,6 +1,5 @@
 #include "platform/audio/speaker.h"
 
-#include "platform/forwarding_front_end.h"
 #include "platform/quiet_stderr.h"
 
 #include <SDL.h>
@@ -71,28 +70,8 @@ void Speaker::Tone(double hertz, double seconds) {
   SDL_QueueAudio(device_, samples.data(), static_cast<Uint32>(n * sizeof(std::int16_t)));
 }
 
-namespace {
-
-class SpeakerFrontEnd final : public OwningForwardingFrontEnd {
- public:
-  using OwningForwardingFrontEnd::OwningForwardingFrontEnd;
-  Capabilities Abilities() const override {
-    Capabilities c = Inner().Abilities();
-    c.sound = speaker_.Available();
-    return c;
-  }
-  void Tone(double hertz, double seconds) override { speaker_.Tone(hertz, seconds); }
-
- private:
-  // The base owns the display and lets it go after this speaker, so the
-  // last tones sound out while the screen is still there.
-  mutable Speaker speaker_;  // opened when first asked about
-};
-
-}  // namespace
-
 std::unique_ptr<FrontEnd> WithSpeaker(std::unique_ptr<FrontEnd> inner) {
-  return std::make_unique<SpeakerFrontEnd>(std::move(inner));
+  return WithSpeaker(std::move(inner), [] { return std::make_unique<Speaker>(); });
 }
 
 }  // namespace gf

@@ -6,20 +6,19 @@
 // never asks, starts without waiting for the sound system.
 #include <memory>
 
-#include "platform/front_end.h"
+#include "platform/audio/speaker_front_end.h"
 
 namespace gf {
 
-class Speaker {
+class Speaker final : public SpeakerDevice {
  public:
   Speaker() = default;
-  ~Speaker();
+  ~Speaker() override;
   Speaker(const Speaker&) = delete;
   Speaker& operator=(const Speaker&) = delete;
 
-  bool Available();
-  // Queues a tone (0 Hz: silence) behind what is still playing.
-  void Tone(double hertz, double seconds);
+  bool Available() override;
+  void Tone(double hertz, double seconds) override;
 
  private:
   void Open();
@@ -32,8 +31,8 @@ class Speaker {
   double phase_ = 0;  // carried from tone to tone, so a legato tune has no clicks
 };
 
-// `inner` with the speaker added: it has sound when an audio device opens,
-// and its tones go to the device.
+// `inner` with SDL's speaker added, linked in (the game itself loads it
+// with the window module instead).
 std::unique_ptr<FrontEnd> WithSpeaker(std::unique_ptr<FrontEnd> inner);
 
 }  // namespace gf

@@ -2,25 +2,59 @@
 
 #include <SDL.h>
 
+#include <dirent.h>
+
 #include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <deque>
 #include <string>
 
 #include "platform/clock.h"
 #include "platform/quiet_stderr.h"
+#include "platform/window/controller_keys.h"
+#include "platform/window/picture_scale.h"
 #include "platform/window/sdl_keys.h"
+#include "platform/window/window_icon.h"
+#include "platform/window/x11_window.h"
 
 namespace gf {
 namespace {
 
 using Clock = std::chrono::steady_clock;
 
+// Whether the machine has a GPU to render with (a DRM render node).
+bool HasGpu() {
+  DIR* dri = opendir("/dev/dri");
+  if (dri == nullptr) return false;
+  bool found = false;
+  while (const dirent* e = readdir(dri)) found = found || std::strncmp(e->d_name, "renderD", 7) == 0;
+  closedir(dri);
+  return found;
+}
+
+// OpenGL drawn by the CPU: Mesa's llvmpipe and softpipe.
+bool SoftwareGl() {
+  using GetString = const unsigned char* (*)(unsigned);
+  const auto get = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+  const unsigned char* name = get ? get(0x1F01 /* GL_RENDERER */) : nullptr;
+  if (name == nullptr) return false;
+  const std::string renderer(reinterpret_cast<const char*>(name));
+  for (const char* soft : {"llvmpipe", "softpipe", "Software"})
+    if (renderer.find(soft) != std::string::npos) return true;
+  return false;
+}
+
 // Every wait in here is SDL_WaitEventTimeout: the window sleeps until an
 // event or the deadline, and draws only when the game presents a change or
 // the window itself needs it (exposed, resized).
+//
+// Without a GPU the picture goes to the window surface, scaled here: an
+// SDL renderer would be OpenGL drawn by the CPU, some 60 MB and a thread a
+// core to copy one 4:3 picture. With a GPU (or a renderer asked for by
+// name in SDL_RENDER_DRIVER) a renderer draws it.
 class SdlWindow final : public WindowFrontEnd {
  public:
   explicit SdlWindow(WindowOptions options);
@@ -43,10 +77,14 @@ class SdlWindow final : public WindowFrontEnd {
   // Waits for events until the deadline or until a key is pending.
   void Pump(Clock::time_point deadline, bool untilKey);
   void Show();  // the current frame to the window
+  void ShowOnSurface();
+  void ShowWithRenderer();
+  window::Size DrawableSize() const;
   void ToggleFullscreen();
+  void OpenController(int joystick);
 
   SDL_Window* window_ = nullptr;
-  SDL_Renderer* renderer_ = nullptr;
+  SDL_Renderer* renderer_ = nullptr;  // none: the window surface
   SDL_Texture* texture_ = nullptr;
   int textureW_ = 0, textureH_ = 0;
   window::Frame frame_;
@@ -54,15 +92,27 @@ class SdlWindow final : public WindowFrontEnd {
   bool onText_ = true;
   bool cursorVisible_ = false;
   std::deque<Key> pending_;
+  // Full screen where no window manager would make it: the window itself
+  // covers the display, and goes back to where it was.
+  bool coveringDisplay_ = false;
+  SDL_Rect windowed_{};
+  std::vector<SDL_GameController*> controllers_;
+  window::StickKeys stick_;
+  std::optional<window::Size> xSize_;  // the window's size as X has it, on X11
 };
 
 SdlWindow::SdlWindow(WindowOptions options) {
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
+  // The window surface as X's shared memory, not through an OpenGL test
+  // window that would load OpenGL to find out.
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   // SDL turns Ctrl-C and SIGTERM into a quit event, so they end the game in
   // order like closing the window (the terminal front end has its own).
   {
     QuietStandardError quiet;
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) throw WindowUnavailable(std::string("no window: ") + SDL_GetError());
+    // Controllers are a nicety: the window opens without them.
+    SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER);
   }
   // With no display SDL settles for a window nobody sees, or for the
   // machine's own console (over ssh, someone else's screen); those are for
@@ -71,7 +121,7 @@ SdlWindow::SdlWindow(WindowOptions options) {
   const char* asked = std::getenv("SDL_VIDEODRIVER");
   const bool unseen = driver == "offscreen" || driver == "dummy" || driver == "evdev" || driver == "KMSDRM";
   if (unseen && !(asked && *asked)) {
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER | SDL_INIT_VIDEO);
     throw WindowUnavailable("no window: there is no display to open it on");
   }
   int scale = options.scale;
@@ -85,38 +135,97 @@ SdlWindow::SdlWindow(WindowOptions options) {
                              SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
   if (window_ == nullptr) {
     std::string why = SDL_GetError();
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER | SDL_INIT_VIDEO);
     throw WindowUnavailable("no window: " + why);
   }
-  SDL_SetWindowMinimumSize(window_, 320, 240);
-  renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED);
-  if (renderer_ == nullptr) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
-  if (renderer_ == nullptr) {
+  // One whole multiple at least: the picture is never drawn smaller.
+  SDL_SetWindowMinimumSize(window_, 640, 480);
+  std::vector<std::uint32_t> icon = window::WindowIcon();
+  if (SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(icon.data(), window::kIconSize, window::kIconSize, 32,
+                                                          window::kIconSize * 4, SDL_PIXELFORMAT_ARGB8888)) {
+    SDL_SetWindowIcon(window_, s);
+    SDL_FreeSurface(s);
+  }
+  const char* named = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
+  const bool askedForRenderer = named && *named;
+  if (askedForRenderer || HasGpu()) {
+    renderer_ = SDL_CreateRenderer(window_, -1, askedForRenderer ? 0 : SDL_RENDERER_ACCELERATED);
+    if (renderer_ && !askedForRenderer && SoftwareGl()) {
+      SDL_DestroyRenderer(renderer_);
+      renderer_ = nullptr;
+    }
+  }
+  if (renderer_ == nullptr && SDL_GetWindowSurface(window_) == nullptr) {
     std::string why = SDL_GetError();
     SDL_DestroyWindow(window_);
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
-    throw WindowUnavailable("no renderer for the window: " + why);
+    SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER | SDL_INIT_VIDEO);
+    throw WindowUnavailable("no way to draw in the window: " + why);
   }
   SDL_StartTextInput();
+  xSize_ = window::X11WindowSize(window_);
   window::RenderText(text_, false, frame_);
   Show();
 }
 
 SdlWindow::~SdlWindow() {
   SDL_StopTextInput();
+  for (SDL_GameController* c : controllers_) SDL_GameControllerClose(c);
   if (texture_) SDL_DestroyTexture(texture_);
-  SDL_DestroyRenderer(renderer_);
+  if (renderer_) SDL_DestroyRenderer(renderer_);
   SDL_DestroyWindow(window_);
-  SDL_QuitSubSystem(SDL_INIT_VIDEO);
+  SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER | SDL_INIT_VIDEO);
+}
+
+// What the window really has to draw in. A renderer's output is that;
+// SDL's window surface may be larger, when SDL believes in a full screen
+// that nobody granted, so X is asked.
+window::Size SdlWindow::DrawableSize() const {
+  window::Size s;
+  if (renderer_) {
+    SDL_GetRendererOutputSize(renderer_, &s.w, &s.h);
+    return s;
+  }
+  SDL_GetWindowSizeInPixels(window_, &s.w, &s.h);
+  if (xSize_) {
+    s.w = std::min(s.w, xSize_->w);
+    s.h = std::min(s.h, xSize_->h);
+  }
+  return s;
 }
 
 window::Rect SdlWindow::Picture() const {
-  int w = 0, h = 0;
-  SDL_GetRendererOutputSize(renderer_, &w, &h);
-  return window::PictureRect(w, h);
+  const window::Size s = DrawableSize();
+  return window::PictureRect(s.w, s.h);
 }
 
 void SdlWindow::Show() {
+  if (renderer_) ShowWithRenderer();
+  else ShowOnSurface();
+}
+
+void SdlWindow::ShowOnSurface() {
+  SDL_Surface* surface = SDL_GetWindowSurface(window_);  // made again after a resize
+  if (surface == nullptr) return;
+  const window::Size s = DrawableSize();
+  const window::Rect picture = window::PictureRect(s.w, s.h);
+  if (surface->format->format == SDL_PIXELFORMAT_RGB888) {
+    if (SDL_MUSTLOCK(surface)) SDL_LockSurface(surface);
+    window::DrawPicture(frame_, picture, {static_cast<std::uint32_t*>(surface->pixels), std::min(surface->w, s.w),
+                                          std::min(surface->h, s.h), surface->pitch});
+    if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
+  } else {
+    // A display of another depth: drawn in 32 bits, converted by SDL.
+    std::vector<std::uint32_t> canvas(static_cast<std::size_t>(s.w) * static_cast<std::size_t>(s.h));
+    window::DrawPicture(frame_, picture, {canvas.data(), s.w, s.h, s.w * 4});
+    if (SDL_Surface* from = SDL_CreateRGBSurfaceWithFormatFrom(canvas.data(), s.w, s.h, 32, s.w * 4, SDL_PIXELFORMAT_RGB888)) {
+      SDL_BlitSurface(from, nullptr, surface, nullptr);
+      SDL_FreeSurface(from);
+    }
+  }
+  SDL_UpdateWindowSurface(window_);
+}
+
+void SdlWindow::ShowWithRenderer() {
   if (texture_ == nullptr || textureW_ != frame_.width || textureH_ != frame_.height) {
     if (texture_) SDL_DestroyTexture(texture_);
     texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING, frame_.width, frame_.height);
@@ -155,8 +264,29 @@ void SdlWindow::SetCursorVisible(bool visible) {
 }
 
 void SdlWindow::ToggleFullscreen() {
-  const bool full = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
-  SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+  if (coveringDisplay_) {
+    SDL_SetWindowSize(window_, windowed_.w, windowed_.h);
+    SDL_SetWindowPosition(window_, windowed_.x, windowed_.y);
+    coveringDisplay_ = false;
+  } else if (!window::WindowManagerRunning(window_)) {
+    // Nobody would grant full screen, yet SDL would take it as granted.
+    SDL_Rect display{};
+    if (SDL_GetDisplayBounds(std::max(0, SDL_GetWindowDisplayIndex(window_)), &display) != 0) return;
+    SDL_GetWindowPosition(window_, &windowed_.x, &windowed_.y);
+    SDL_GetWindowSize(window_, &windowed_.w, &windowed_.h);
+    SDL_SetWindowPosition(window_, display.x, display.y);
+    SDL_SetWindowSize(window_, display.w, display.h);
+    coveringDisplay_ = true;
+  } else {
+    const bool full = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+    SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+  }
+  Show();
+}
+
+void SdlWindow::OpenController(int joystick) {
+  if (!SDL_IsGameController(joystick)) return;
+  if (SDL_GameController* c = SDL_GameControllerOpen(joystick)) controllers_.push_back(c);
 }
 
 void SdlWindow::Handle(const SDL_Event& e) {
@@ -165,7 +295,10 @@ void SdlWindow::Handle(const SDL_Event& e) {
       throw InputEnded{};
     case SDL_WINDOWEVENT:
       if (e.window.event == SDL_WINDOWEVENT_CLOSE) throw InputEnded{};
-      if (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) Show();
+      if (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+        xSize_ = window::X11WindowSize(window_);  // asked only when it may have changed: it is a round trip
+        Show();
+      }
       break;
     case SDL_KEYDOWN:
       if ((e.key.keysym.sym == SDLK_RETURN || e.key.keysym.sym == SDLK_KP_ENTER) && (e.key.keysym.mod & KMOD_ALT)) {
@@ -173,6 +306,15 @@ void SdlWindow::Handle(const SDL_Event& e) {
         break;
       }
       if (auto k = window::KeyFromKeyDown(e.key.keysym)) pending_.push_back(*k);
+      break;
+    case SDL_CONTROLLERDEVICEADDED:
+      OpenController(e.cdevice.which);
+      break;
+    case SDL_CONTROLLERBUTTONDOWN:
+      if (auto k = window::KeyForButton(static_cast<SDL_GameControllerButton>(e.cbutton.button))) pending_.push_back(*k);
+      break;
+    case SDL_CONTROLLERAXISMOTION:
+      if (auto k = stick_.Move(static_cast<SDL_GameControllerAxis>(e.caxis.axis), e.caxis.value)) pending_.push_back(*k);
       break;
     case SDL_TEXTINPUT:
       if (SDL_GetModState() & KMOD_ALT) break;  // Alt combinations are the window's, not typing
@@ -221,6 +363,24 @@ double SdlWindow::Now() { return TimeOfDaySeconds(); }
 
 window::Frame SdlWindow::ReadBack() {
   window::Frame f;
+  if (renderer_ == nullptr) {
+    ShowOnSurface();
+    const SDL_Surface* surface = SDL_GetWindowSurface(window_);
+    const window::Size s = DrawableSize();
+    f.width = std::min(surface->w, s.w);
+    f.height = std::min(surface->h, s.h);
+    f.rgb.resize(static_cast<std::size_t>(f.width * f.height));
+    for (int y = 0; y < f.height; ++y)
+      for (int x = 0; x < f.width; ++x) {
+        Uint8 r = 0, g = 0, b = 0;
+        const auto* row = static_cast<const unsigned char*>(surface->pixels) + y * surface->pitch;
+        Uint32 v = 0;
+        std::memcpy(&v, row + x * surface->format->BytesPerPixel, std::min<int>(4, surface->format->BytesPerPixel));
+        SDL_GetRGB(v, surface->format, &r, &g, &b);
+        f.rgb[static_cast<std::size_t>(y * f.width + x)] = (std::uint32_t(r) << 16) | (std::uint32_t(g) << 8) | b;
+      }
+    return f;
+  }
   SDL_GetRendererOutputSize(renderer_, &f.width, &f.height);
   std::vector<std::uint32_t> raw(static_cast<std::size_t>(f.width * f.height));
   // The last presented picture is drawn again first: a renderer may keep no

@@ -28,6 +28,11 @@ done
 grep -q '^Exec=gfhike2$' "$ROOT/share/applications/gfhike2.desktop" || fail "the desktop entry does not start gfhike2"
 grep -q '^\.TH GFHIKE2 6 ' "$ROOT/share/man/man6/gfhike2.6" || fail "the man page is not in section 6"
 grep -q '@' "$ROOT/share/man/man6/gfhike2.6" && fail "the man page has an unfilled @name@"
+# The window module is found from the installed program (the display it
+# then asks for does not exist, which is all it may say).
+[ -f "$ROOT/lib/gfhike2/gfhike2-sdl.so" ] || fail "not installed: lib/gfhike2/gfhike2-sdl.so"
+DISPLAY=:987654 SDL_VIDEODRIVER=x11 "$GAME" --window </dev/null >/dev/null 2>"$WORK/err.txt"
+grep -q "window module" "$WORK/err.txt" && fail "the installed game does not find its window module: $(cat "$WORK/err.txt")"
 
 # A new game, "menu", Save Game, slot 1, a name, then Quit, Yes.
 printf '1\nmenu\n2\n1\nhiker\n7\ny\n' >"$WORK/save.lines"

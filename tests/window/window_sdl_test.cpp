@@ -11,6 +11,7 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <utility>
 
 #include "app/programs.h"
 #include "platform/machine.h"
@@ -142,6 +143,66 @@ TEST_F(WindowTest, AWaitForAKeyTimesOut) {
   Machine m(*front, MachineOptions{false, 1});
   EXPECT_EQ(m.WaitKeyFor(0.01), std::nullopt);
   EXPECT_EQ(m.InKey(), "");
+}
+
+// The window surface (no GPU) and a renderer (one asked for by name) must
+// show the same picture, pixel for pixel, at a size that is no whole
+// multiple of the frame's.
+TEST(WindowPathsTest, TheSurfaceAndARendererShowTheSamePicture) {
+  setenv("SDL_VIDEODRIVER", "dummy", 1);
+  test::Headless h;
+  h.registry = GameRegistry();
+  (void)h.RunProgram("gfhike2");
+  GraphicsScreen g(ScreenMode::Graphics320x200);
+  g.Line(0, 0, 319, 199, 14);
+  g.FilledBox(100, 50, 101, 51, 12);
+  auto shoot = [&](bool renderer) {
+    if (renderer) setenv("SDL_RENDER_DRIVER", "software", 1);
+    else unsetenv("SDL_RENDER_DRIVER");
+    auto front = MakeWindowFrontEnd(WindowOptions{2});
+    front->Present(h.Screen());
+    const window::Frame text = front->ReadBack();
+    front->PresentGraphics(g);
+    const window::Frame graphics = front->ReadBack();
+    unsetenv("SDL_RENDER_DRIVER");
+    return std::make_pair(text, graphics);
+  };
+  const auto surface = shoot(false), renderer = shoot(true);
+  ASSERT_EQ(surface.first.width, 1280);
+  ASSERT_EQ(renderer.first.width, 1280);
+  EXPECT_TRUE(surface.first.rgb == renderer.first.rgb) << "the text screen differs";
+  EXPECT_TRUE(surface.second.rgb == renderer.second.rgb) << "the graphics screen differs";
+  EXPECT_EQ(PaletteIndex(surface.second.At(1279, 959)), 14);  // the line's last pixel, in the corner
+}
+
+// A game controller, as SDL's virtual joystick: its d-pad, stick and
+// buttons arrive as the keys the arcade's games read.
+TEST_F(WindowTest, AGameControllerTypesTheGamesKeys) {
+  // SDL passes a controller on only to a window with the keyboard's focus,
+  // which the dummy driver's window never gets.
+  SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
+  const int index = SDL_JoystickAttachVirtual(SDL_JOYSTICK_TYPE_GAMECONTROLLER, SDL_CONTROLLER_AXIS_MAX,
+                                              SDL_CONTROLLER_BUTTON_MAX, 0);
+  ASSERT_GE(index, 0) << SDL_GetError();
+  SDL_Joystick* pad = SDL_JoystickOpen(index);
+  ASSERT_NE(pad, nullptr) << SDL_GetError();
+  Machine m(*front, MachineOptions{false, 1});
+  EXPECT_EQ(m.WaitKeyFor(0.05), std::nullopt);  // the window finds the controller
+  auto press = [&](SDL_GameControllerButton b) {
+    SDL_JoystickSetVirtualButton(pad, b, SDL_PRESSED);
+    SDL_PumpEvents();
+    SDL_JoystickSetVirtualButton(pad, b, SDL_RELEASED);
+    return m.WaitKeyFor(1.0);
+  };
+  EXPECT_EQ(press(SDL_CONTROLLER_BUTTON_DPAD_LEFT), keys::kLeft);
+  EXPECT_EQ(press(SDL_CONTROLLER_BUTTON_A), " ");
+  EXPECT_EQ(press(SDL_CONTROLLER_BUTTON_B), "x");
+  EXPECT_EQ(press(SDL_CONTROLLER_BUTTON_X), "0");
+  EXPECT_EQ(press(SDL_CONTROLLER_BUTTON_BACK), keys::kEsc);
+  SDL_JoystickSetVirtualAxis(pad, SDL_CONTROLLER_AXIS_LEFTY, 30000);
+  EXPECT_EQ(m.WaitKeyFor(1.0), keys::kDown);
+  SDL_JoystickClose(pad);
+  SDL_JoystickDetachVirtual(index);
 }
 
 TEST(WindowUnavailableTest, NoDisplayIsSaidInOneLine) {

@@ -7,6 +7,8 @@
 #include <string>
 
 #include "platform/raster.h"
+#include "platform/window/controller_keys.h"
+#include "platform/window/picture_scale.h"
 #include "platform/window/sdl_keys.h"
 
 namespace gf::window {
@@ -33,7 +35,8 @@ INSTANTIATE_TEST_SUITE_P(
                       RectCase{"WideScreenIsPillarboxed", 1920, 1080, {320, 60, 1280, 960}},
                       RectCase{"TallWindowIsLetterboxed", 1300, 1500, {10, 270, 1280, 960}},
                       RectCase{"JustUnderTwiceStaysAtOnce", 1279, 959, {319, 239, 640, 480}},
-                      RectCase{"SmallWindowFitsWhatItCan", 400, 400, {0, 50, 400, 300}}),
+                      RectCase{"SmallWindowShowsTheTopLeftAtOnce", 400, 400, {0, 0, 640, 480}},
+                      RectCase{"LowWindowIsCentredAcross", 1000, 300, {180, 0, 640, 480}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(RenderTextTest, ACellIsItsGlyphInItsColours) {
@@ -125,6 +128,80 @@ TEST(SdlTextTest, TextBecomesCodePage437Keys) {
   EXPECT_EQ(KeysFromText("ab 4"), (std::vector<Key>{"a", "b", " ", "4"}));
   EXPECT_EQ(KeysFromText("\xC3\xA9"), (std::vector<Key>{"\x82"}));  // é
   EXPECT_EQ(KeysFromText("\xE2\x82\xAC!"), (std::vector<Key>{"!"}));  // the euro sign has no PC code
+}
+
+// A frame of distinct pixels, so every window pixel tells which it shows.
+Frame Numbered(int w, int h) {
+  Frame f{w, h, {}};
+  for (int i = 0; i < w * h; ++i) f.rgb.push_back(static_cast<std::uint32_t>(i + 1));
+  return f;
+}
+
+// The pixels drawn into a canvas of the given size (black is 0).
+std::vector<std::uint32_t> Drawn(const Frame& f, const Rect& r, int w, int h) {
+  std::vector<std::uint32_t> out(static_cast<std::size_t>(w * h), 0xDEADu);
+  DrawPicture(f, r, {out.data(), w, h, w * 4});
+  return out;
+}
+
+TEST(DrawPictureTest, EachWindowPixelShowsTheFramePixelUnderItsCentre) {
+  // 2 x 2 over 4 x 2 at (1, 0) in a 6 x 3 canvas: doubled across, black round it.
+  EXPECT_EQ(Drawn(Numbered(2, 2), {1, 0, 4, 2}, 6, 3),
+            (std::vector<std::uint32_t>{0, 1, 1, 2, 2, 0,  //
+                                        0, 3, 3, 4, 4, 0,  //
+                                        0, 0, 0, 0, 0, 0}));
+  // 3 rows over 5: the centres of window rows 0..4 fall in frame rows 0, 0, 1, 2, 2.
+  const auto tall = Drawn(Numbered(1, 3), {0, 0, 1, 5}, 1, 5);
+  EXPECT_EQ(tall, (std::vector<std::uint32_t>{1, 1, 2, 3, 3}));
+}
+
+TEST(DrawPictureTest, TheTextScreensRowsAreSpreadAsTheRendererSpreadsThem) {
+  // 400 frame rows over 480 window rows: every fifth frame row is doubled.
+  const auto drawn = Drawn(Numbered(1, 400), {0, 0, 1, 480}, 1, 480);
+  for (int y = 0; y < 480; ++y) ASSERT_EQ(drawn[static_cast<std::size_t>(y)], static_cast<std::uint32_t>((2 * y + 1) * 400 / 960 + 1)) << y;
+}
+
+TEST(DrawPictureTest, APictureLargerThanTheCanvasKeepsItsTopLeft) {
+  EXPECT_EQ(Drawn(Numbered(4, 2), {0, 0, 4, 2}, 3, 1), (std::vector<std::uint32_t>{1, 2, 3}));
+}
+
+struct ButtonCase {
+  const char* name;
+  SDL_GameControllerButton button;
+  std::optional<Key> want;
+};
+void PrintTo(const ButtonCase& c, std::ostream* os) { *os << c.name; }
+
+class ControllerButtonTest : public ::testing::TestWithParam<ButtonCase> {};
+
+TEST_P(ControllerButtonTest, TypesTheGamesKey) { EXPECT_EQ(KeyForButton(GetParam().button), GetParam().want); }
+
+INSTANTIATE_TEST_SUITE_P(
+    Buttons, ControllerButtonTest,
+    ::testing::Values(ButtonCase{"DpadUp", SDL_CONTROLLER_BUTTON_DPAD_UP, keys::kUp},
+                      ButtonCase{"DpadDown", SDL_CONTROLLER_BUTTON_DPAD_DOWN, keys::kDown},
+                      ButtonCase{"DpadLeft", SDL_CONTROLLER_BUTTON_DPAD_LEFT, keys::kLeft},
+                      ButtonCase{"DpadRight", SDL_CONTROLLER_BUTTON_DPAD_RIGHT, keys::kRight},
+                      ButtonCase{"AJumpsAndFires", SDL_CONTROLLER_BUTTON_A, Key(" ")},
+                      ButtonCase{"BRaisesTheShield", SDL_CONTROLLER_BUTTON_B, Key("x")},
+                      ButtonCase{"XSwapsTheBeam", SDL_CONTROLLER_BUTTON_X, Key("0")},
+                      ButtonCase{"StartChooses", SDL_CONTROLLER_BUTTON_START, keys::kEnter},
+                      ButtonCase{"BackLeaves", SDL_CONTROLLER_BUTTON_BACK, keys::kEsc},
+                      ButtonCase{"AShoulderTypesNothing", SDL_CONTROLLER_BUTTON_LEFTSHOULDER, std::nullopt}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(StickKeysTest, APushToASideTypesOneArrow) {
+  StickKeys stick;
+  EXPECT_EQ(stick.Move(SDL_CONTROLLER_AXIS_LEFTX, 20000), keys::kRight);
+  EXPECT_EQ(stick.Move(SDL_CONTROLLER_AXIS_LEFTX, 32767), std::nullopt);  // held there
+  EXPECT_EQ(stick.Move(SDL_CONTROLLER_AXIS_LEFTX, 12000), std::nullopt);  // trembling at the edge
+  EXPECT_EQ(stick.Move(SDL_CONTROLLER_AXIS_LEFTX, 20000), std::nullopt);
+  EXPECT_EQ(stick.Move(SDL_CONTROLLER_AXIS_LEFTX, 0), std::nullopt);      // back in the middle
+  EXPECT_EQ(stick.Move(SDL_CONTROLLER_AXIS_LEFTX, 20000), keys::kRight);  // and pushed again
+  EXPECT_EQ(stick.Move(SDL_CONTROLLER_AXIS_LEFTX, -32768), keys::kLeft);  // straight over
+  EXPECT_EQ(stick.Move(SDL_CONTROLLER_AXIS_LEFTY, -20000), keys::kUp);    // the axes apart
+  EXPECT_EQ(stick.Move(SDL_CONTROLLER_AXIS_LEFTY, 20000), keys::kDown);
+  EXPECT_EQ(stick.Move(SDL_CONTROLLER_AXIS_RIGHTX, 20000), std::nullopt);
 }
 
 }  // namespace

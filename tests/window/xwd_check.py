@@ -1,7 +1,7 @@
 """Compares an xwd screenshot of the game's window with the picture it
 should show: every pixel in the VGA palette, and the text screen's frame
 (640 x 400 raw 0xRRGGBB words) found at the centre of each of its pixels'
-patches in the 4:3 picture.
+patches in the 4:3 picture (what of it fits, in a window smaller than it).
 
     xwd_check.py SHOT.xwd EXPECTED.rgb
 Prints what differs and exits 1, or exits 0.
@@ -31,13 +31,9 @@ def read_xwd(path):
 
 
 def picture_rect(w, h):
-    k = min(w // 640, h // 480)
-    if k >= 1:
-        pw, ph = 640 * k, 480 * k
-    else:
-        pw = min(w, h * 4 // 3)
-        ph = pw * 3 // 4
-    return (w - pw) // 2, (h - ph) // 2, pw, ph
+    k = max(1, min(w // 640, h // 480))
+    pw, ph = 640 * k, 480 * k
+    return max(0, (w - pw) // 2), max(0, (h - ph) // 2), pw, ph
 
 
 def main():
@@ -52,8 +48,12 @@ def main():
     wrong_cells = set()
     for fy in range(400):
         wy = py + (2 * fy + 1) * ph // 800
+        if wy >= height:
+            break  # a window below the picture's size shows its top left
         for fx in range(640):
             wx = px + (2 * fx + 1) * pw // 1280
+            if wx >= width:
+                break
             if shot[wy][wx] != expected[fy * 640 + fx]:
                 wrong_cells.add((fy // 16 + 1, fx // 8 + 1))
     if wrong_cells:
