@@ -43,13 +43,14 @@ cleanup() {
 trap cleanup EXIT INT TERM
 
 # The game plays in a folder of its own, as installed, with the sprite
-# file and a speed of 4000 (Meatzapper's frames then last 20 ms, 50 a second).
+# file and a speed of 4000. Its frames a second come from the frame trace;
+# a build without one is counted at 50 (the old counting loop's 20 ms).
 mkdir -p "$WORK/game"
 ln -s "$GAME" "$WORK/game/gfhike2"
 ln -s "$GAME" "$WORK/game/gfar6.dat"
 cp "$ROOT/data/mz2.spr" "$WORK/game/"
 printf ' 4000 \r\n' >"$WORK/game/speed.gf2"
-MZ_FRAMES=50  # a second at speed 4000, where no frame trace says otherwise
+MZ_FRAMES=50
 
 echo "game: $GAME ($(cd "$ROOT" && git log -1 --format='%h %s' 2>/dev/null | cut -c1-70))"
 echo
@@ -154,8 +155,7 @@ for size in 80x25 160x50; do
   echo "frames: $(grep '^frames_per_second' "$WORK/arc-game" | cut -d' ' -f2-) (ninvaders at its 50 a second; moon-buggy has no fixed frame rate)"
   if grep -q '^frame_period_ms_mean' "$WORK/arc-game"; then
     echo "Meatzapper's frame period in the terminal: mean $(field frame_period_ms_mean "$WORK/arc-game") ms," \
-      "standard deviation $(field frame_period_ms_sd "$WORK/arc-game") ms, worst $(field frame_period_ms_worst "$WORK/arc-game") ms" \
-      "(frame time 20 ms at speed 4000 where the pace follows the original's loop)"
+      "standard deviation $(field frame_period_ms_sd "$WORK/arc-game") ms, worst $(field frame_period_ms_worst "$WORK/arc-game") ms"
   else
     echo "no frame trace written (this build has no GFHIKE_FRAME_TRACE)"
   fi
