@@ -1,7 +1,7 @@
 # The whole set-up: `make play` to play, `make test` to run every test;
-# `make install PREFIX=... [DESTDIR=...]` and `make package` (a .deb) for a
-# player's system.
-.PHONY: deps web game play test test-sanitized test-release fuzz fuzz-readers install package pictures clean
+# `make install PREFIX=... [DESTDIR=...]` (of what `make game` built) and
+# `make package` (the Debian packages) for a player's system.
+.PHONY: deps web game play test test-sanitized test-release test-package fuzz fuzz-readers install uninstall package pictures clean
 
 RELEASE_DIR := build/release
 PACKAGE_DIR := build/package
@@ -47,16 +47,18 @@ game:
 	@mkdir -p game
 	@cp -f $(RELEASE_DIR)/app/gfhike2 game/gfhike2
 	@cp -f $(RELEASE_DIR)/app/gfhike2-sdl.so game/gfhike2-sdl.so
-	@for n in 1 2 3 4 5 6; do ln -sf gfhike2 game/gfar$$n.dat; done
+	@for link in $$(cat $(RELEASE_DIR)/program_links.txt); do ln -sf gfhike2 game/$$link; done
 	@for f in data/*; do [ -f "$$f" ] && cp -f "$$f" game/; done; true
 	@echo "The game is ready in game/ (start it with: make play)"
 
+# The terminal it is typed in, whatever GFHIKE_DISPLAY says.
 play: game
-	@cd game && ./gfhike2
+	@cd game && ./gfhike2 --terminal
 
 # The suite runs twice: under the sanitizers, and on the optimised build
-# that `make game` ships (the same flags, with the tests built too).
-test: test-sanitized test-release
+# that `make game` ships (the same flags, with the tests built too); then
+# the Debian packages are built, checked by lintian and played.
+test: test-sanitized test-release test-package
 
 test-sanitized:
 	$(ensure_deps)
@@ -88,21 +90,30 @@ fuzz:
 	@ASAN_OPTIONS=detect_leaks=1:abort_on_error=0 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
 		$(TEST_DIR)/tests/fuzz/chain_fuzz --minutes $(FUZZ_MINUTES) $(if $(FUZZ_SEED),--seed $(FUZZ_SEED))
 
+# Installs what `make game` built and never builds itself, so that `sudo
+# make install` compiles nothing as root. The program
+# is stripped on the way, its debug information kept apart under
+# lib/debug/.build-id as Debian keeps it; `make uninstall` removes every
+# file the last install wrote (the build folder's install_manifest.txt).
 install:
-	$(ensure_deps)
-	@cmake -S . -B $(RELEASE_DIR) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DGFHIKE_TESTS=OFF \
-		-DCMAKE_INSTALL_PREFIX=$(PREFIX) >/dev/null
-	@cmake --build $(RELEASE_DIR) --target gfhike2 -j $(JOBS)
-	@DESTDIR=$(DESTDIR) cmake --install $(RELEASE_DIR)
+	@if [ ! -x $(RELEASE_DIR)/app/gfhike2 ] || [ ! -f $(RELEASE_DIR)/cmake_install.cmake ]; then \
+		echo "Nothing to install yet: build the game first with 'make game' (as yourself, not as root)" >&2; exit 1; fi
+	@DESTDIR=$(DESTDIR) cmake --install $(RELEASE_DIR) --prefix $(PREFIX)
+	@sh dist/split_debug.sh $(RELEASE_DIR)/install_manifest.txt "$(PREFIX)" "$(DESTDIR)"
 
-# The package installs under /usr, where Debian's packages go.
+uninstall:
+	@sh dist/uninstall.sh $(RELEASE_DIR)/install_manifest.txt "$(DESTDIR)"
+
+# The Debian packages, built by dpkg-buildpackage from a copy of the
+# source (it writes into debian/ and puts the packages beside the source):
+# build/package/gfhike2_<version>_<arch>.deb and its -dbgsym package.
 package:
 	$(ensure_deps)
-	@cmake -S . -B $(PACKAGE_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Release -DGFHIKE_TESTS=OFF \
-		-DCMAKE_INSTALL_PREFIX=/usr >/dev/null
-	@cmake --build $(PACKAGE_DIR) --target gfhike2 -j $(JOBS)
-	@cd $(PACKAGE_DIR) && cpack -G DEB >/dev/null
-	@ls $(PACKAGE_DIR)/*.deb
+	@sh dist/build_package.sh $(PACKAGE_DIR) $(JOBS)
+
+# lintian on the packages, then the package unpacked and played.
+test-package: package
+	@sh tests/package/package_test.sh $(PACKAGE_DIR)
 
 # The README's pictures of the title menu and the first room, drawn from the
 # game headless with the window's font (docs/title.png, docs/plane.png).

@@ -20,8 +20,10 @@
 #include "app/display_choice.h"
 #include "app/options.h"
 #include "app/programs.h"
+#include "arcade/speed_file.h"
 #include "engine/screen/screen_helpers.h"
 #include "files/file_store.h"
+#include "launcher/fkey_macros.h"
 #include "platform/audio/speaker_front_end.h"
 #include "platform/machine.h"
 #include "platform/plain/plain_front_end.h"
@@ -122,8 +124,10 @@ int main(int argc, char** argv) {
     }
   }
 
-  const gf::ProgramRegistry registry =
-      gf::GameRegistry(gf::ChooseWritableFolder(Env("GFHIKE_DIR"), Env("XDG_DATA_HOME"), Env("HOME")));
+  const gf::WritableFolder folder =
+      gf::ChooseWritableFolder(Env("GFHIKE_DIR"), Env("XDG_DATA_HOME"), Env("XDG_CONFIG_HOME"), Env("HOME"));
+  gf::MoveOldSettings(folder, {gf::kMacroFileName, gf::arcade::kSpeedFileName});
+  const gf::ProgramRegistry registry = gf::GameRegistry(folder);
   const std::string first = gf::StartingProgram(argv[0] ? argv[0] : "", registry);
   gf::SdlLoader sdl;  // outlives every front end it opens
   try {

@@ -61,12 +61,22 @@ std::string HelpText() {
          "  --plain [--pause]  plain text, lines out and in; --pause: [more] after boxes\n"
          "  --transcript FILE  append what is seen and typed to FILE\n"
          "  --replay FILE      play a transcript's game again, as plain text\n"
-         "  --help, --version  this text; the version\n"
+         "  --help, --version  this text; the version and the licence\n"
          "Settings: GFHIKE_SEED=N (dice), GFHIKE_WIPE=0, GFHIKE_PALETTE=0, GFHIKE_PAUSE=1,\n"
-         "GFHIKE_DISPLAY=window|terminal|plain, GFHIKE_TRANSCRIPT=FILE. Saves go to\n"
-         "GFHIKE_DIR, else this folder if it holds the game, else $XDG_DATA_HOME/gfhike2.\n";
+         "GFHIKE_DISPLAY=window|terminal|plain, GFHIKE_TRANSCRIPT=FILE, ESCDELAY=MS.\n"
+         "Files go to GFHIKE_DIR, else to this folder if it holds the game's files, else\n"
+         "saves to $XDG_DATA_HOME/gfhike2 (~/.local/share/gfhike2), F-keys and speed to\n"
+         "$XDG_CONFIG_HOME/gfhike2 (~/.config/gfhike2). More in gfhike2(6).\n"
+         "Found a bug? Mail its transcript (--transcript FILE; --replay FILE plays it\n"
+         "again) to <gfhike2@nitwitware.invalid>.\n";
 }
 
-std::string VersionText() { return std::string("gfhike2 (Goofhike II) ") + GFHIKE_VERSION + "\n"; }
+std::string VersionText() {
+  return std::string("gfhike2 (Goofhike II) ") + GFHIKE_VERSION + "\n" +
+         "Copyright (C) 2026 The Goofhike II developers\n"
+         "Licence GPLv3+: GNU GPL version 3 or later <https://gnu.org/licenses/gpl.html>.\n"
+         "This is free software: you are free to change and redistribute it.\n"
+         "There is NO WARRANTY, to the extent permitted by law.\n";
+}
 
 }  // namespace gf

@@ -1,5 +1,8 @@
 #include "app/programs.h"
 
+#include <map>
+#include <stdexcept>
+
 #include "arcade/arcade.h"
 #include "areas/area1/area1.h"
 #include "areas/area2/area2.h"
@@ -10,23 +13,44 @@
 
 namespace gf {
 
+namespace {
+// The code behind each row of the table of programs, by stem.
+std::map<std::string_view, ProgramFactory> ProgramMakers(const WritableFolder& folder) {
+  return {
+      {kLauncherName,
+       [folder](Machine& m, GameState& s) {
+         return MakeLauncherWith(m, s,
+                                 LauncherSetup{.folder = folder.path, .settingsFolder = folder.SettingsFolder(),
+                                               .createFolder = folder.ours, .dataFolders = {}, .beforeReplace = {}});
+       }},
+      {"gfar1", MakeArea1},
+      {"gfar2", MakeArea2},
+      {"gfar3", MakeArea3},
+      {"gfar4", MakeArea4},
+      {"gfar5", MakeArea5},
+      {"gfar6",
+       [folder](Machine& m, GameState& s) {
+         return MakeArcadeWith(
+             m, s, arcade::ArcadeSetup{.folder = folder.SettingsFolder(), .createFolder = folder.ours, .dataFolders = {},
+                                       .beforeReplace = {}, .games = {}, .frameTrace = {}});
+       }},
+  };
+}
+}  // namespace
+
 ProgramRegistry GameRegistry() { return GameRegistry(WritableFolder{".", false}); }
 
 ProgramRegistry GameRegistry(const WritableFolder& folder) {
+  std::map<std::string_view, ProgramFactory> makers = ProgramMakers(folder);
   ProgramRegistry r;
-  r.Add(kLauncherName, [folder](Machine& m, GameState& s) {
-    return MakeLauncherWith(m, s, LauncherSetup{.folder = folder.path, .createFolder = folder.ours, .dataFolders = {}, .beforeReplace = {}});
-  });
-  r.Add("gfar1.dat", MakeArea1);
-  r.Add("gfar2.dat", MakeArea2);
-  r.Add("gfar3.dat", MakeArea3);
-  r.Add("gfar4.dat", MakeArea4);
-  r.Add("gfar5.dat", MakeArea5);
-  r.Add(arcade::kArcadeName, [folder](Machine& m, GameState& s) {
-    return MakeArcadeWith(
-        m, s, arcade::ArcadeSetup{.folder = folder.path, .createFolder = folder.ours, .dataFolders = {}, .beforeReplace = {}, .games = {},
-                                    .frameTrace = {}});
-  });
+  for (const ProgramRow& row : kPrograms) {
+    auto maker = makers.find(row.name);
+    if (maker == makers.end()) throw std::logic_error("the program \"" + std::string(row.name) + "\" has no maker");
+    r.Add(std::string(row.file), std::move(maker->second));
+    makers.erase(maker);
+  }
+  if (!makers.empty())
+    throw std::logic_error("the maker for \"" + std::string(makers.begin()->first) + "\" has no row in the table of programs");
   return r;
 }
 

@@ -1,9 +1,12 @@
 #pragma once
-// The seven programs of the game by name.
+// The programs of the game: each row of the table of programs
+// (state/program_table.h) with the code that makes it.
 #include "files/file_store.h"
 #include "state/runner.h"
 
 namespace gf {
+// The programs by file name, one for each row of the table. Throws
+// std::logic_error when a row and the makers disagree.
 ProgramRegistry GameRegistry();
 // The same, the launcher keeping the player's files in `folder`.
 ProgramRegistry GameRegistry(const WritableFolder& folder);

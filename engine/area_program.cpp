@@ -2,6 +2,7 @@
 
 #include <set>
 #include <stdexcept>
+#include <utility>
 
 #include "engine/screen/screen_helpers.h"
 
@@ -15,13 +16,14 @@ void AreaProgram::SetRooms(std::vector<Room> rooms) {
   for (const Room& room : rooms) {
     if (!keys.insert(room.key).second) throw std::logic_error("room \"" + room.key + "\" is listed twice");
     if (!room.fallback) throw std::logic_error("room \"" + room.key + "\" has no fallback");
+    CheckRowWords(room.handlers, "room \"" + room.key + "\"");
   }
   auto check = [&keys](const std::string& from, const std::string& to) {
     if (!keys.contains(to)) throw std::logic_error("room \"" + from + "\" leads to \"" + to + "\", which is not here");
   };
   for (const Room& room : rooms)
     for (const Exit& e : room.exits)
-      if (!e.effect) check(room.key, e.room);
+      if (const std::string* to = e.LeadsTo()) check(room.key, *to);
   for (const std::string& to : moveTargets_) check("a handler", to);
   moveTargets_.clear();
   rooms_ = std::move(rooms);
@@ -70,8 +72,13 @@ AreaProgram::Flow AreaProgram::RunEffect(const Action& effect, Flow otherwise) {
   chosen_.reset();
   answered_ = false;
   if (effect) effect();
-  if (chosen_) return *chosen_;
+  if (const std::optional<Flow> chosen = std::exchange(chosen_, std::nullopt)) return *chosen;
   return answered_ ? Flow::Redraw : otherwise;
+}
+
+void AreaProgram::Choose(Flow flow) {
+  if (chosen_) throw std::logic_error("an effect chose how its turn goes on twice");
+  chosen_ = flow;
 }
 
 AreaProgram::Flow AreaProgram::RunRoomBlock(const Room& room) {
@@ -105,7 +112,9 @@ AreaProgram::Flow AreaProgram::RunBlock(const Block& block) {
   }
   for (const Exit& e : block.exits ? std::span<const Exit>(*block.exits) : std::span<const Exit>()) {
     if (W(1) != e.direction) continue;
-    const Flow f = e.effect ? RunEffect(e.effect, Flow::Redraw) : (MoveTo(e.room), Flow::Redraw);
+    const std::string* room = e.LeadsTo();
+    const Flow f = room ? RunEffect([this, room] { MoveTo(*room); }, Flow::Redraw)
+                        : RunEffect(std::get<Action>(e.to), Flow::Redraw);
     if (leaves(f)) return f;
     if (f == Flow::Describe) return describe();
     break;
@@ -140,8 +149,9 @@ Action AreaProgram::SayThenDescribe(std::string_view line) {
 }
 
 void AreaProgram::MoveTo(std::string room) {
+  if (!FindRoom(room)) throw std::logic_error("a move to \"" + room + "\", which is not here");
+  Choose(Flow::Redraw);
   s.CurrentRoom = std::move(room);
-  chosen_ = Flow::Redraw;
 }
 
 Action AreaProgram::Go(std::string room) {
@@ -154,6 +164,18 @@ Action AreaProgram::TakenAs(std::string word) {
     SetWord(1, word);
     Continue();
   };
+}
+
+void AreaProgram::EnterArea(std::string program, std::string room) {
+  s.CurrentRoom = std::move(room);
+  HandOverTo(std::move(program));
+}
+
+void AreaProgram::EnterArea(std::string program, const GridEntry& cell) {
+  if (cell.sublevel) s.Sublevel = *cell.sublevel;
+  s.GridX = cell.x;
+  s.GridY = cell.y;
+  HandOverTo(std::move(program));
 }
 
 void AreaProgram::HandOverTo(std::string program) { throw HandOver{std::move(program)}; }

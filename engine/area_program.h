@@ -16,6 +16,14 @@
 
 namespace gf {
 
+// Where a hand-over into a grid area puts the player: the cell (x, y), and
+// the floor in an area of floors.
+struct GridEntry {
+  float x = 0;
+  float y = 0;
+  std::optional<float> sublevel = {};
+};
+
 class AreaProgram : public Program {
  public:
   // `stem` is the area's own name for the menu command, e.g. "gfar1".
@@ -37,8 +45,10 @@ class AreaProgram : public Program {
 
   // --- what an area supplies --------------------------------------------
   // The named rooms. Checked here: no key twice, every exit and every Go()
-  // made while the rooms were built names one of them. Throws
-  // std::logic_error on a mistake, so an area with one cannot start.
+  // made while the rooms were built names one of them, and no row waits
+  // for a word the parser always rewrites unless it is marked DeadWords.
+  // Throws std::logic_error on a mistake, so an area with one cannot
+  // start.
   void SetRooms(std::vector<Room> rooms);
   // Area events before and after the parrot's chatter.
   virtual void EventsBeforeChatter() {}
@@ -61,9 +71,11 @@ class AreaProgram : public Program {
   void DrawDescription(const Description& d);
 
   // --- effects for rooms, events and handlers ---------------------------
-  // How an effect ends its turn does not depend on the order of the calls
-  // in it: Continue() and Describe() choose, whenever they are called; an
-  // effect that chose neither goes back to the top of the turn when it
+  // An effect chooses how its turn goes on at most once: Continue(),
+  // Describe(), Redraw(), DispatchAgain() and MoveTo() each make that
+  // choice, and a second one in the same effect throws std::logic_error
+  // (a move followed by Continue() would go on in the room just left).
+  // An effect that chose nothing goes back to the top of the turn when it
   // answered or fought, and otherwise goes on as the caller started it
   // (handlers and exits redraw, room work and events go on).
   //
@@ -75,9 +87,16 @@ class AreaProgram : public Program {
   [[nodiscard]] Action Say(std::string_view line) { return Say({line}); }
   // A fallback that shows its line and goes straight on to the description.
   [[nodiscard]] Action SayThenDescribe(std::string_view line);
+  // Moves to a room of this area and redraws; a key the room table does
+  // not hold throws std::logic_error.
   void MoveTo(std::string room);
   // An effect that moves to `room`; a room table's targets are checked.
   [[nodiscard]] Action Go(std::string room);
+  // Into another area: its entry room (or grid cell) is set, then the
+  // hand-over. The only ways an area names a room that is not its own.
+  [[noreturn]] void EnterArea(std::string program, std::string room);
+  [[noreturn]] void EnterArea(std::string program, const GridEntry& cell);
+  // A hand-over that sets nothing (the arcade, which keeps the mall's room).
   [[noreturn]] void HandOverTo(std::string program);
   [[noreturn]] void Death(const DeathScreen& screen);
   void Battle(const BattleSetup& fight);
@@ -90,15 +109,15 @@ class AreaProgram : public Program {
   void GiveItem(float& item, float value = 1);
   void TakeItem(float& item, float value = 0);
   // Let the next rows see the (possibly rewritten) words.
-  void Continue() { chosen_ = Flow::Continue; }
+  void Continue() { Choose(Flow::Continue); }
   // Go on to the room's description at once, without a redraw.
-  void Describe() { chosen_ = Flow::Describe; }
+  void Describe() { Choose(Flow::Describe); }
   // Go back to the top of the turn.
-  void Redraw() { chosen_ = Flow::Redraw; }
+  void Redraw() { Choose(Flow::Redraw); }
   // Hand the (rewritten) words to the room block again from its first row,
   // as if they had been typed, without a redraw ("get cushion" that is
   // answered as "move cushion" by a row above it).
-  void DispatchAgain() { chosen_ = Flow::Again; }
+  void DispatchAgain() { Choose(Flow::Again); }
   // Rewrites entry k of the words (handlers that turn "go door" into "n").
   void SetWord(int k, std::string text) { engine_.words.Set(k, std::move(text)); }
   // A row that takes its words as another direction or command.
@@ -109,7 +128,7 @@ class AreaProgram : public Program {
   const std::string& W(int k) const { return engine_.words(k); }
   int WordCount() const { return engine_.words.Count(); }
   bool Is(std::string_view pattern) const { return MatchesPattern(pattern, engine_.words); }
-  float& BattleOutcome() { return engine_.BattleOutcome; }
+  BattleResult BattleOutcome() const { return engine_.BattleOutcome; }
   EngineSwitches& switches() { return engine_.switches; }
   Random& rng() { return engine_.rng; }
 
@@ -118,6 +137,7 @@ class AreaProgram : public Program {
 
  private:
   Flow RunEffect(const Action& effect, Flow otherwise);
+  void Choose(Flow flow);
   const Room* FindRoom(std::string_view key) const;
 
   Engine engine_;

@@ -21,7 +21,7 @@ class Fight {
   Fight(Engine& e, const BattleSetup& f) : e_(e), f_(f), player_(f.playerHealth), opponent_(f.opponentHealth) {}
 
   void Run() {
-    e_.BattleOutcome = 0;
+    e_.BattleOutcome = BattleResult::OpponentBeaten;
     Step next = f_.opening == BattleOpening::OpponentStrikes ? Step::OpponentsTurn
                 : f_.opening == BattleOpening::WeaponMenu    ? Step::WeaponMenu
                                                              : Step::FightOrFlee;
@@ -50,7 +50,7 @@ class Fight {
     guard_ = 0;
     if (e_.rng.Between(1, 10) > f_.escape) {
       e_.Say("You run from " + Inner(f_) + ".");
-      e_.BattleOutcome = 1;
+      e_.BattleOutcome = BattleResult::PlayerFled;
       return Step::Over;
     }
     e_.Say(Opening(f_) + " blocks your attempt to escape.");

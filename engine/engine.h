@@ -15,9 +15,15 @@ namespace gf {
 // Set by a room while the player is in it, so the engine leaves a command
 // to the room.
 struct EngineSwitches {
-  float UmbrellaWorks = 0;  // 1: opening the umbrella is the room's business
-  float DropAllowed = 0;    // 1: "drop" is not refused
-  float ShopGerbils = 0;    // 1: the word "gerbil" means the room's own gerbils
+  bool UmbrellaWorks = false;  // opening the umbrella is the room's business
+  bool DropAllowed = false;    // "drop" is not refused
+  bool ShopGerbils = false;    // the word "gerbil" means the room's own gerbils
+};
+
+// How the last fight ended (when the player died, it did not end).
+enum class BattleResult {
+  OpponentBeaten,
+  PlayerFled,
 };
 
 // Whose blows count in a fight.
@@ -61,11 +67,11 @@ class Engine {
   Random rng;
   Words words;
   EngineSwitches switches;
-  float BattleOutcome = 0;  // 0 the opponent was beaten, 1 the player fled
+  BattleResult BattleOutcome = BattleResult::OpponentBeaten;
 
   // Reads one command: the command window, the line, the split, the
   // first-word commands, the noise pass and the word pass. Returns with the
-  // words for the room, or with the handled marker in entry 1. Does not
+  // words for the room, or with the words marked handled. Does not
   // return when the command hands over or kills the player.
   void ReadCommand();
 
@@ -75,15 +81,15 @@ class Engine {
   // The parrot's remark for a turn, when it makes one. True when it spoke.
   bool ParrotChatter();
 
-  // The turn-based fight. Returns after a win (BattleOutcome 0) or a
-  // flight (1); does not return when the player dies.
+  // The turn-based fight. Returns after a win or a flight (BattleOutcome
+  // says which); does not return when the player dies.
   void RunBattle(const BattleSetup& fight);
 
   // Stages of ReadCommand. WordPass returns true when the engine answered
-  // the command itself (entry 1 then holds the handled marker).
+  // the command itself (the words are then marked handled).
   enum class FirstWord {
     GoOn,       // the noise and word passes (and the room) take it from here
-    Answered,   // entry 1 holds the handled marker
+    Answered,   // the words are marked handled
     ReadAgain,  // the player backed out of quitting: a fresh command window
   };
   FirstWord FirstWordCommands();

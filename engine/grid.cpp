@@ -24,7 +24,7 @@ GridExits GridExits::FromLetters(std::string_view letters) {
 std::vector<Exit> GridMoves(const GridExits& open, float& x, float& y, float* level) {
   std::vector<Exit> moves;
   auto step = [&moves](bool isOpen, const char* direction, float& coordinate, float by) {
-    if (isOpen) moves.push_back(Exit{direction, "", [&coordinate, by] { coordinate += by; }});
+    if (isOpen) moves.push_back(Exit{direction, [&coordinate, by] { coordinate += by; }});
   };
   step(open.north, "n", y, 1);
   step(open.south, "s", y, -1);

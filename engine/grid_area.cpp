@@ -20,8 +20,11 @@ const GridCell* GridArea::FindCell(std::span<const GridCell> cells, float level,
 void GridArea::SetGrid(std::span<const GridCell> cells, std::vector<CellRoom> rooms, std::vector<Handler> handlers,
                        Action fallback) {
   std::set<std::string_view> keys;
-  for (const CellRoom& room : rooms)
+  for (const CellRoom& room : rooms) {
     if (!keys.insert(room.key).second) throw std::logic_error("cell room \"" + room.key + "\" is listed twice");
+    CheckRowWords(room.handlers, "cell room \"" + room.key + "\"");
+  }
+  CheckRowWords(handlers, "the grid");
   std::set<std::tuple<int, int, int>> places;
   for (const GridCell& cell : cells) {
     if (!places.insert({cell.level, cell.x, cell.y}).second)

@@ -59,7 +59,8 @@ class GridArea : public AreaProgram {
   GridArea(Machine& machine, GameState& state, std::string stem, float* level, float& x, float& y);
 
   // The grid, checked: every cell's room is one of `rooms`, no position
-  // twice. Throws std::logic_error on a mistake.
+  // twice, no row waiting for a word the parser always rewrites (unless
+  // marked DeadWords). Throws std::logic_error on a mistake.
   void SetGrid(std::span<const GridCell> cells, std::vector<CellRoom> rooms, std::vector<Handler> handlers,
                Action fallback);
   // The cell screen for Here(), drawn on the drawing pass.

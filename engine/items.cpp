@@ -137,7 +137,7 @@ bool LookAtItem(Engine& e, int i) {
   for (const ItemLook& look : ItemLooks()) {
     if (!Names(look, item, after)) continue;
     if (look.field && e.s.*look.field != look.value) continue;
-    if (look.notAmongShopGerbils && e.switches.ShopGerbils != 0) continue;
+    if (look.notAmongShopGerbils && e.switches.ShopGerbils) continue;
     return Answer(e, {look.line});
   }
   return false;  // not carried: the room answers

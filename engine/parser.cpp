@@ -9,6 +9,7 @@
 
 #include "engine/engine.h"
 #include "engine/engine_commands.h"
+#include "engine/parser.h"
 
 namespace gf {
 
@@ -221,7 +222,7 @@ const std::vector<Rule>& WordRules() {
       Synonym({"down"}, "d", kRestart),
       Special("'inv...' is the inventory", [](At& a) { return Begins(a.w, "inv") ? ByEngine(commands::Inventory(a.e)) : Then::Next; }),
       Special("the umbrella is stuck", [](At& a) {
-        return (a.w == "open" && a.W(a.i + 1) == "umbrella" && a.e.s.Umbrella == 1 && a.e.switches.UmbrellaWorks == 0)
+        return (a.w == "open" && a.W(a.i + 1) == "umbrella" && a.e.s.Umbrella == 1 && !a.e.switches.UmbrellaWorks)
                    ? ByEngine(commands::StuckUmbrella(a.e))
                    : Then::Next;
       }),
@@ -275,7 +276,7 @@ const std::vector<Rule>& WordRules() {
       }),
       Special("eating", [](At& a) { return a.w == "eat" ? ByEngine(commands::Eat(a.e, a.i)) : Then::Next; }),
       Special("dropping things is refused", [](At& a) {
-        return (a.w == "drop" && a.e.switches.DropAllowed == 0) ? ByEngine(commands::RefuseToDrop(a.e, a.i))
+        return (a.w == "drop" && !a.e.switches.DropAllowed) ? ByEngine(commands::RefuseToDrop(a.e, a.i))
                                                                 : Then::Next;
       }),
   };
@@ -289,7 +290,34 @@ Then Apply(const Rule& rule, At& a) {
   return rule.restart ? Then::Restart : Then::Next;
 }
 
+// The noise pass's renames, which end the pass (filler words after them stay).
+bool NamesTheGerbils(std::string_view w) { return w == "rodent" || w == "gerbils"; }
+
 }  // namespace
+
+std::optional<std::string> AlwaysRewritten(std::string_view word) {
+  if (IsFiller(word)) return std::string();
+  if (NamesTheGerbils(word)) return std::string("gerbil");
+  if (word == "ultragerbil") return std::string("ultra-gerbil");
+  // The synonym rows as the pass runs them: each row compares the word as
+  // it stood when the pass came to it, until a row restarts the pass.
+  std::string asMet(word), entry(word);
+  bool restarted = true;
+  while (restarted) {
+    restarted = false;
+    for (const Rule& rule : WordRules()) {
+      if (rule.special || std::find(rule.words.begin(), rule.words.end(), asMet) == rule.words.end()) continue;
+      entry = rule.becomes;
+      if (rule.restart) {
+        asMet = entry;
+        restarted = true;
+        break;
+      }
+    }
+  }
+  if (entry == word) return std::nullopt;
+  return entry;
+}
 
 void Engine::NoisePass() {
 restart:
@@ -299,12 +327,12 @@ restart:
       words.Remove(i);
       goto restart;
     }
-    if (w == "rodent" || w == "gerbils") {
+    if (NamesTheGerbils(w)) {
       words.Set(i, "gerbil");
       return;  // filler words after it stay
     }
     if ((w == "ultra" && PassWord(words, i + 1) == "gerbil") || w == "ultragerbil") words.Set(i, "ultra-gerbil");
-    if (w == "gerbil" && s.Gerbil == 2 && switches.ShopGerbils == 0 && s.UltraGerbil == 1) words.Set(i, "ultra-gerbil");
+    if (w == "gerbil" && s.Gerbil == 2 && !switches.ShopGerbils && s.UltraGerbil == 1) words.Set(i, "ultra-gerbil");
   }
 }
 

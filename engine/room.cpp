@@ -1,5 +1,9 @@
 #include "engine/room.h"
 
+#include <stdexcept>
+
+#include "engine/parser.h"
+
 namespace gf {
 
 namespace {
@@ -36,6 +40,46 @@ bool MatchesPattern(std::string_view pattern, const Words& words) {
     pattern.remove_prefix(end);
   }
   return true;
+}
+
+namespace {
+// Calls `each` for every alternative of every token of `pattern`.
+template <typename F>
+void ForEachAlternative(std::string_view pattern, F each) {
+  std::size_t start = 0;
+  while (start < pattern.size()) {
+    std::size_t end = pattern.find_first_of(" |", start);
+    if (end == std::string_view::npos) end = pattern.size();
+    if (end > start) each(pattern.substr(start, end - start));
+    start = end + 1;
+  }
+}
+}  // namespace
+
+std::optional<RewrittenWord> FindRewrittenWord(std::string_view pattern) {
+  std::optional<RewrittenWord> found;
+  ForEachAlternative(pattern, [&found](std::string_view alternative) {
+    // "*", "-" and prefixes stand for many words; only whole words are checked.
+    if (found || alternative == "-" || alternative.ends_with('*')) return;
+    if (std::optional<std::string> becomes = AlwaysRewritten(alternative))
+      found = RewrittenWord{std::string(alternative), *becomes};
+  });
+  return found;
+}
+
+void CheckRowWords(std::span<const Handler> rows, std::string_view where) {
+  for (const Handler& row : rows) {
+    const std::optional<RewrittenWord> rewritten = FindRewrittenWord(row.words);
+    const std::string name = std::string(where) + ": the row \"" + row.words + "\"";
+    if (rewritten && !row.deadWords) {
+      const std::string fate =
+          rewritten->becomes.empty() ? "drops \"" + rewritten->typed + "\""
+                                     : "makes \"" + rewritten->typed + "\" \"" + rewritten->becomes + "\"";
+      throw std::logic_error(name + " waits for a word it never gets: the parser " + fate +
+                             " first (write the word the room is shown, or mark the row DeadWords)");
+    }
+    if (!rewritten && row.deadWords) throw std::logic_error(name + " is marked DeadWords, but every word of it arrives");
+  }
 }
 
 }  // namespace gf

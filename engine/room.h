@@ -10,8 +10,11 @@
 // pattern's last token are not looked at. An empty pattern matches every
 // command (rooms use it for "anything else" rows with a condition).
 #include <functional>
+#include <optional>
+#include <span>
 #include <string>
 #include <string_view>
+#include <variant>
 #include <vector>
 
 #include "engine/words.h"
@@ -32,20 +35,51 @@ inline Condition FieldBelow(const float& field, float value) {
   return [&field, value] { return field < value; };
 }
 
+// A row's words holding a word the parser always rewrites before a room
+// sees it ("pull" is "move" by then, "walls" is "wall"), so that word never
+// matches. The game's own tables hold a few; marked, they stay as written.
+struct DeadWords {
+  std::string words;
+};
+
 struct Handler {
   std::string words;
   Condition when;  // empty: always
   Action effect;
+  bool deadWords = false;  // holds a word the parser never lets through, knowingly
 
   Handler(std::string pattern, Action act) : words(std::move(pattern)), effect(std::move(act)) {}
   Handler(std::string pattern, Condition cond, Action act)
       : words(std::move(pattern)), when(std::move(cond)), effect(std::move(act)) {}
+  Handler(DeadWords pattern, Action act) : Handler(std::move(pattern.words), std::move(act)) { deadWords = true; }
+  Handler(DeadWords pattern, Condition cond, Action act)
+      : Handler(std::move(pattern.words), std::move(cond), std::move(act)) {
+    deadWords = true;
+  }
 };
 
+// A word of `pattern` the parser never lets a room see, and what the
+// parser makes of it; nothing when every word can arrive as written.
+struct RewrittenWord {
+  std::string typed;
+  std::string becomes;  // empty: dropped as a filler word
+};
+std::optional<RewrittenWord> FindRewrittenWord(std::string_view pattern);
+// Throws std::logic_error for a row with a rewritten word that is not
+// marked DeadWords, and for a marked row without one. `where` names the
+// rows' place in the message.
+void CheckRowWords(std::span<const Handler> rows, std::string_view where);
+
+// An exit leads to a room of the area, or does something of its own (a
+// hand-over, a trap, a door that asks first).
 struct Exit {
   std::string direction;  // "n", "s", "e", "w", "u", "d"
-  std::string room;       // the room it leads to, or
-  Action effect = {};     // what it does instead (a hand-over, flags)
+  std::variant<std::string, Action> to;
+
+  Exit(std::string way, std::string room) : direction(std::move(way)), to(std::move(room)) {}
+  Exit(std::string way, Action effect) : direction(std::move(way)), to(std::move(effect)) {}
+  // The room it leads to, or null for an exit with an effect.
+  const std::string* LeadsTo() const { return std::get_if<std::string>(&to); }
 };
 
 // A framed description window: text from column 6 starting at `firstRow`,

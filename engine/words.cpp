@@ -15,6 +15,7 @@ void Words::Remove(int k) {
 
 void Words::ClearEntries() {
   for (int k = 1; k <= kMax; ++k) entry_[k].clear();
+  handled_ = false;
 }
 
 namespace {

@@ -11,7 +11,6 @@ namespace gf {
 class Words {
  public:
   static constexpr int kMax = 10;
-  static constexpr std::string_view kHandled = "FINE";
 
   // Entry k; positions outside 1..10 read as empty.
   const std::string& operator()(int k) const { return (k >= 1 && k <= kMax) ? entry_[k] : entry_[0]; }
@@ -25,19 +24,21 @@ class Words {
   void Add(std::string word);
   // Removes entry k (1 <= k <= Count()).
   void Remove(int k);
-  // Empties entries 1..10 (the count stays).
+  // Empties entries 1..10 (the count stays) and forgets the handled mark.
   void ClearEntries();
   void Clear() {
     ClearEntries();
     count_ = 0;
   }
 
-  bool Handled() const { return entry_[1] == kHandled; }
-  void MarkHandled() { entry_[1] = std::string(kHandled); }
+  // The engine answered the command itself, so the room never sees it.
+  bool Handled() const { return handled_; }
+  void MarkHandled() { handled_ = true; }
 
  private:
   std::array<std::string, kMax + 1> entry_{};  // entry 0 is never written
   int count_ = 0;
+  bool handled_ = false;
 };
 
 // Splits a typed line into words at every blank (doubled, leading and

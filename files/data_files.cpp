@@ -3,7 +3,10 @@
 #include <system_error>
 
 #ifndef GFHIKE_DATA_DIR
-#define GFHIKE_DATA_DIR "/usr/local/share/gfhike2"
+#define GFHIKE_DATA_DIR "/usr/local/share/games/gfhike2"
+#endif
+#ifndef GFHIKE_DATA_FROM_BIN
+#define GFHIKE_DATA_FROM_BIN "../share/games/gfhike2"
 #endif
 
 namespace gf {
@@ -15,8 +18,8 @@ std::vector<std::filesystem::path> DefaultDataFolders() {
   if (!ec) {
     folders.push_back(exe.parent_path());
     // An installed game moved elsewhere as a whole (a DESTDIR, say) finds its
-    // data folder where the install put it, beside its bin folder.
-    folders.push_back(exe.parent_path().parent_path() / "share" / "gfhike2");
+    // data folder where the install put it, relative to the program.
+    folders.push_back((exe.parent_path() / GFHIKE_DATA_FROM_BIN).lexically_normal());
   }
   folders.emplace_back(GFHIKE_DATA_DIR);
   return folders;

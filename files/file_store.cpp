@@ -107,9 +107,19 @@ std::filesystem::path FinalTarget(std::filesystem::path path) {
 // was killed, and is removed.
 int CreatePending(const std::filesystem::path& pending) {
   constexpr int kFlags = O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC;
-  int fd = ::open(pending.c_str(), kFlags, 0644);
-  if (fd < 0 && errno == EEXIST && ::unlink(pending.c_str()) == 0) fd = ::open(pending.c_str(), kFlags, 0644);
+  int fd = ::open(pending.c_str(), kFlags, 0600);
+  if (fd < 0 && errno == EEXIST && ::unlink(pending.c_str()) == 0) fd = ::open(pending.c_str(), kFlags, 0600);
   return fd;
+}
+
+// Makes the folder and any missing parents for the player alone, as the
+// XDG rules ask (create_directories would leave them open to everyone).
+void CreatePrivateFolders(const std::filesystem::path& folder) {
+  std::filesystem::path made;
+  for (const auto& part : folder) {
+    made /= part;
+    if (::mkdir(made.c_str(), 0700) != 0 && errno != EEXIST) return;
+  }
 }
 
 }  // namespace
@@ -132,7 +142,7 @@ bool FileStore::Replace(const std::filesystem::path& target, const std::string& 
 
 FileStore::Outcome FileStore::Update(const std::string& name, const Change& change) const {
   // A folder of the game's own is made on the first write; the lock is on it.
-  if (std::error_code ec; createFolder_) std::filesystem::create_directories(folder_, ec);
+  if (createFolder_) CreatePrivateFolders(folder_);
   const StorageLock stored;
   const FolderLock lock(folder_);
   if (!lock.Held()) return Outcome::Unwritable;
@@ -153,14 +163,43 @@ bool IsGameFolder(const std::filesystem::path& folder) {
   return false;
 }
 
-WritableFolder ChooseWritableFolder(const char* gfhikeDir, const char* xdgDataHome, const char* home,
-                                    const std::filesystem::path& current) {
-  if (gfhikeDir && *gfhikeDir) return {gfhikeDir, true};
-  if (IsGameFolder(current)) return {current, false};
-  // A relative XDG_DATA_HOME is to be ignored, as the XDG rules say.
-  if (xdgDataHome && *xdgDataHome == '/') return {std::filesystem::path(xdgDataHome) / "gfhike2", true};
-  if (home && *home) return {std::filesystem::path(home) / ".local" / "share" / "gfhike2", true};
-  return {current, false};
+namespace {
+
+// $XDG_..._HOME/gfhike2, else HOME's default; a relative XDG path is to be
+// ignored, as the XDG rules say. Empty when neither is there.
+std::filesystem::path XdgFolder(const char* xdgHome, const char* home, const char* fromHome) {
+  if (xdgHome && *xdgHome == '/') return std::filesystem::path(xdgHome) / "gfhike2";
+  if (home && *home) return std::filesystem::path(home) / fromHome / "gfhike2";
+  return {};
+}
+
+}  // namespace
+
+WritableFolder ChooseWritableFolder(const char* gfhikeDir, const char* xdgDataHome, const char* xdgConfigHome,
+                                    const char* home, const std::filesystem::path& current) {
+  if (gfhikeDir && *gfhikeDir) return {gfhikeDir, true, {}};
+  if (IsGameFolder(current)) return {current, false, {}};
+  const std::filesystem::path saves = XdgFolder(xdgDataHome, home, ".local/share");
+  if (saves.empty()) return {current, false, {}};
+  return {saves, true, XdgFolder(xdgConfigHome, home, ".config")};
+}
+
+void MoveOldSettings(const WritableFolder& folder, std::initializer_list<const char*> names) {
+  if (folder.SettingsFolder() == folder.path) return;
+  const FileStore saves(folder.path);
+  const FileStore settings(folder.SettingsFolder(), folder.ours);
+  for (const char* name : names) {
+    const FileRead old = saves.Read(name);
+    if (!old.Ok()) continue;
+    const auto unlessThere = [&old](const FileRead& now) -> std::optional<std::string> {
+      if (now.status != FileRead::Status::Missing) return std::nullopt;
+      return old.bytes;
+    };
+    if (settings.Update(name, unlessThere) == FileStore::Outcome::Written) {
+      std::error_code ec;
+      std::filesystem::remove(saves.PathOf(name), ec);
+    }
+  }
 }
 
 }  // namespace gf

@@ -10,6 +10,7 @@
 // game in one folder never write back a file the other has changed since.
 #include <filesystem>
 #include <functional>
+#include <initializer_list>
 #include <optional>
 #include <string>
 
@@ -25,7 +26,8 @@ struct FileRead {
 class FileStore {
  public:
   // `createFolder`: make the folder (and its parents) on the first write,
-  // for a folder of our own such as ~/.local/share/gfhike2.
+  // for a folder of our own such as ~/.local/share/gfhike2. What the game
+  // makes is its player's alone: folders 0700, files 0600.
   explicit FileStore(std::filesystem::path folder = ".", bool createFolder = false)
       : folder_(std::move(folder)), createFolder_(createFolder) {}
 
@@ -56,16 +58,23 @@ class FileStore {
   std::function<bool()> beforeReplace_;
 };
 
-// Where the player's files go: GFHIKE_DIR when set; else the current folder
-// when it is a game folder (it holds the game's files, the DOS way); else
-// $XDG_DATA_HOME/gfhike2, by default ~/.local/share/gfhike2. Arguments are
-// the variables' values (nullptr: unset).
+// Where the player's files go: GFHIKE_DIR when set, or else the current
+// folder when it is a game folder (it holds the game's files, the DOS way),
+// keeps them all together. Else the saves go to $XDG_DATA_HOME/gfhike2 (by
+// default ~/.local/share/gfhike2) and the settings, F-keys and speed, to
+// $XDG_CONFIG_HOME/gfhike2 (~/.config/gfhike2). Arguments are the
+// variables' values (nullptr: unset).
 struct WritableFolder {
-  std::filesystem::path path;
-  bool ours = false;  // a folder of the game's own, made when first needed
+  std::filesystem::path path;  // the saves
+  bool ours = false;           // folders of the game's own, made when first needed
+  std::filesystem::path settings = {};  // empty: with the saves
+  const std::filesystem::path& SettingsFolder() const { return settings.empty() ? path : settings; }
 };
-WritableFolder ChooseWritableFolder(const char* gfhikeDir, const char* xdgDataHome, const char* home,
-                                    const std::filesystem::path& current = ".");
+WritableFolder ChooseWritableFolder(const char* gfhikeDir, const char* xdgDataHome, const char* xdgConfigHome,
+                                    const char* home, const std::filesystem::path& current = ".");
+// Settings files an older copy left with the saves move to the settings
+// folder, once: one already there is the player's newer choice and wins.
+void MoveOldSettings(const WritableFolder& folder, std::initializer_list<const char*> names);
 // A folder holding the game's files: its save file, F-key file or instructions.
 bool IsGameFolder(const std::filesystem::path& folder);
 

@@ -88,7 +88,7 @@ bool AskAutoEnter(Machine& m) {
 // The keys changed here go into the file as it stands now, so a key another
 // copy of the game changed meanwhile keeps its change.
 void SaveAndReload(LauncherContext& c, const std::array<bool, kFunctionKeys>& changed) {
-  const FileStore::Outcome outcome = c.files.Update(kMacroFileName, [&](const FileRead& now) {
+  const FileStore::Outcome outcome = c.settings.Update(kMacroFileName, [&](const FileRead& now) {
     Macros macros = now.Ok() ? ParseMacroFile(now.bytes) : DefaultMacros();
     for (int n = 0; n < kFunctionKeys; ++n)
       if (changed[n]) macros[n] = c.macros[n];
@@ -99,7 +99,7 @@ void SaveAndReload(LauncherContext& c, const std::array<bool, kFunctionKeys>& ch
     ShowMessage(c.m, launcher_text::kMacrosUnwritable);
     AssignMacros(c.m, c.macros);
   } else {
-    c.macros = LoadMacros(c.m, c.files);
+    c.macros = LoadMacros(c.m, c.settings);
   }
   c.m.ShowKeyLine(false);
 }

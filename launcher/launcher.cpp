@@ -18,12 +18,14 @@ class Launcher : public Program {
  public:
   Launcher(Machine& m, GameState& s, LauncherSetup setup)
       : c_{m, s, FileStore(setup.folder, setup.createFolder),
+           FileStore(setup.settingsFolder.empty() ? setup.folder : setup.settingsFolder, setup.createFolder),
            setup.dataFolders.empty() ? DefaultDataFolders() : std::move(setup.dataFolders)} {
-    c_.files.SetBeforeReplace(std::move(setup.beforeReplace));
+    c_.files.SetBeforeReplace(setup.beforeReplace);
+    c_.settings.SetBeforeReplace(std::move(setup.beforeReplace));
   }
 
   void Run() override {
-    c_.macros = LoadMacros(c_.m, c_.files);
+    c_.macros = LoadMacros(c_.m, c_.settings);
     c_.m.ShowKeyLine(false);
     for (;;) Dispatch(ShowMainMenu(c_.m, c_.s));
   }
@@ -45,7 +47,10 @@ class Launcher : public Program {
     c_.m.Colour(15, 1);
     c_.m.ShowKeyLine(true);
     c_.s.InGame = 0;
-    throw HandOver{c_.s.CurrentArea + ".DAT"};
+    // A name no program has (a damaged save) still goes to the runner, which
+    // tells the player and comes back here.
+    const ProgramRow* area = ProgramNamed(c_.s.CurrentArea);
+    throw HandOver{area ? std::string(area->file) : c_.s.CurrentArea + ".DAT"};
   }
 
   LauncherContext c_;

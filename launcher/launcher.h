@@ -15,7 +15,8 @@ struct GameState;
 // Where the launcher keeps its files. The defaults are the game's own: the
 // current directory, and gfhike2.doc wherever the game was installed.
 struct LauncherSetup {
-  std::filesystem::path folder = ".";                // gfhike2.sgf and fkeys.gf2
+  std::filesystem::path folder = ".";                // gfhike2.sgf
+  std::filesystem::path settingsFolder = {};         // fkeys.gf2; empty: `folder`
   bool createFolder = false;                         // made on the first write
   std::vector<std::filesystem::path> dataFolders;    // empty: the usual places
   std::function<bool()> beforeReplace;               // see FileStore::SetBeforeReplace

@@ -15,7 +15,8 @@ struct GameState;
 struct LauncherContext {
   Machine& m;
   GameState& s;
-  FileStore files;
+  FileStore files;     // the saves
+  FileStore settings;  // the F-keys
   std::vector<std::filesystem::path> dataFolders;  // where gfhike2.doc is looked for, in order
   Macros macros = DefaultMacros();
 };

@@ -8,6 +8,7 @@
 
 #include "files/text_lines.h"
 #include "state/number_form.h"
+#include "state/program_table.h"
 
 namespace gf {
 
@@ -30,7 +31,7 @@ constexpr Range kCountdown{-10, 20};   // CrashCountdown: -4 stopped, the crash 
 constexpr Range kTurns{0, 50};         // FallTurns: the landing comes past 10
 constexpr Range kSwears{0, 99999};     // SwearCount only grows
 constexpr Range kPlace{-1, 20};        // GridX, GridY, Sublevel
-constexpr Range kArea{0, 6};           // the area digit
+constexpr Range kArea{0, HighestAreaDigit()};  // the area digit
 constexpr Range kRoomLength{0, 255};
 constexpr Range kScoreLength{1, 16};
 constexpr Range kScore{-1000, 1000};   // 300 is the best game
@@ -68,11 +69,12 @@ constexpr std::array<RecordLine, kRecordLines> kLayout = {{
 // A number as one item of a file line: the number form and a blank after it.
 std::string NumberItem(float value) { return NumberText(value) + " "; }
 
-// The last character of the area stem read as a number ("gfar3" -> 3; 0
-// when it is no digit, as for a game that was never in an area).
+// The area's digit ("gfar3" -> 3; 0 for a game that was never in an area,
+// -1, which no record holds, for a name no program has).
 float AreaNumberOf(const std::string& area) {
-  if (area.empty() || !std::isdigit(static_cast<unsigned char>(area.back()))) return 0;
-  return static_cast<float>(area.back() - '0');
+  if (area.empty()) return 0;
+  const ProgramRow* row = ProgramNamed(area);
+  return row ? static_cast<float>(row->areaDigit) : -1;
 }
 
 std::optional<std::string> CharLine(float code) {
@@ -185,7 +187,11 @@ DecodedRecord DecodeRecord(const std::vector<std::string>& lines, const GameStat
     switch (l.item) {
       case Item::Field: s.*l.field = *value; break;
       case Item::RoomLength: roomLength = *value; break;
-      case Item::AreaNumber: s.CurrentArea = "gfar" + NumberText(*value).substr(NumberText(*value).size() - 1); break;
+      case Item::AreaNumber: {
+        const ProgramRow* area = ProgramWithDigit(static_cast<int>(*value));
+        s.CurrentArea = area ? std::string(area->name) : std::string();
+        break;
+      }
       case Item::ScoreLength: scoreLength = *value; break;
       case Item::Score:
         s.Score = *value;

@@ -57,11 +57,11 @@ enum class MeaningKind {
 
 struct Meaning {
   MeaningKind kind = MeaningKind::Window;
-  std::string title;
-  std::vector<std::string> lines;
-  std::vector<std::string> choices;
+  std::string title = {};
+  std::vector<std::string> lines = {};
+  std::vector<std::string> choices = {};
   int selected = 0;
-  std::vector<Key> answers;
+  std::vector<Key> answers = {};
 };
 
 // Whether a meaning waits for the player (everything but Room, Window and

@@ -4,6 +4,8 @@
 #include <memory>
 #include <string>
 
+#include "state/program_table.h"
+
 namespace gf {
 
 class Machine;
@@ -16,8 +18,6 @@ struct HandOver {
 
 // Thrown to end the whole game back to the operating system.
 struct EndGame {};
-
-inline const char* const kLauncherName = "gfhike2";
 
 class Program {
  public:

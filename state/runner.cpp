@@ -40,8 +40,8 @@ void Runner::Run(std::string target, GameState& state) {
       // resumed: an area that tried to hand over is where it resumes.
       if (!started_.empty()) {
         state.InGame = 1;
-        const std::string& tried = started_.back();
-        if (tried != kLauncherName) state.CurrentArea = tried.ends_with(".dat") ? tried.substr(0, tried.size() - 4) : tried;
+        const ProgramRow* tried = ProgramFiled(started_.back());
+        if (tried && tried->areaDigit != 0) state.CurrentArea = tried->name;
       }
       factory = registry_.Find(kLauncherName);
       if (!factory) return;

@@ -75,7 +75,7 @@ std::vector<Room> Area1::AcrossRooms() {
                   {"kill nun", [this] { GodFight(); }},
               },
           .exits = {{"s", "otherside"},
-                    {"n", "",
+                    {"n",
                      [this] {
                        if (s.NunMoved == 0) return Reply("You can't get by this nun!");
                        MoveTo("complaints");
@@ -99,11 +99,8 @@ std::vector<Room> Area1::AcrossRooms() {
                   {"open door", Say("Alrighty then.")},
                   {"go door|building", TakenAs("n")},
               },
-          .exits = {{"n", "",
-                     [this] {
-                       s.CurrentRoom = "lobby";
-                       HandOverTo("gfar5.dat");
-                     }},
+          .exits = {{"n",
+                     [this] { EnterArea("gfar5.dat", "lobby"); }},
                     {"s", "nunpath"}},
           .fallback = SayThenDescribe("Gah!  You have such stupid ideas!"),
       },

@@ -29,7 +29,7 @@ class Area1 : public AreaProgram {
   std::vector<Room> WoodsRooms();
   std::vector<Room> AcrossRooms();
   Description MattressWindow() const;
-  void LandingCheck();
+  bool LandIfDue();
   // fights.cpp
   void SodaMachineFight();
   void NinjaFight();

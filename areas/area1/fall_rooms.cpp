@@ -3,12 +3,14 @@
 
 namespace gf {
 
-// Past ten turns of falling the ground arrives, mattress or not.
-void Area1::LandingCheck() {
-  if (s.FallTurns <= 10) return;
+// Past ten turns of falling the ground arrives, mattress or not. True when
+// it did (and the player is on the mattress).
+bool Area1::LandIfDue() {
+  if (s.FallTurns <= 10) return false;
   if (s.MattressMade == 0) Death(SplatDeath());
   Reply("You land safely on the mattress.");
   MoveTo("mattress");
+  return true;
 }
 
 std::vector<Room> Area1::FallRooms() {
@@ -22,7 +24,7 @@ std::vector<Room> Area1::FallRooms() {
                                  {"     You leap out of the plane and plummet toward the earth like a",
                                   "sack of wet cement.  You had better do something, and fast!"}};
             if (GerbilAlongside == 0) {
-              switches().UmbrellaWorks = 1;
+              switches().UmbrellaWorks = true;
               return Description{"Freefall", 12, {"     You are plummeting toward the earth at a truly alarming speed."}};
             }
             return Description{"Freefall", 12,
@@ -42,8 +44,7 @@ std::vector<Room> Area1::FallRooms() {
                   // The handlers above still get their chance on the pass that lands.
                   {"",
                    [this] {
-                     Continue();
-                     LandingCheck();
+                     if (!LandIfDue()) Continue();
                    }},
                   {"look gerbil", FieldIs(GerbilAlongside, 1),
                    Say("It doesn't look particularly pleased with the situation.")},
@@ -58,7 +59,7 @@ std::vector<Room> Area1::FallRooms() {
                      AddScore(5);
                      GerbilAlongside = 1;
                      s.Umbrella = 2;
-                     switches().UmbrellaWorks = 0;
+                     switches().UmbrellaWorks = false;
                    }},
                   {"get|catch gerbil", FieldIs(GerbilAlongside, 1),
                    [this] {
@@ -77,12 +78,12 @@ std::vector<Room> Area1::FallRooms() {
                   // The jump: the countdown stops for good and the umbrella is the room's business.
                   s.FallTurns = 1;
                   s.CrashCountdown = -4;
-                  switches().UmbrellaWorks = 1;
+                  switches().UmbrellaWorks = true;
                   return;
                 }
                 s.FallTurns += 1;
                 // A command pass checks the landing after its first handlers.
-                if (DrawingPass()) LandingCheck();
+                if (DrawingPass()) LandIfDue();
               },
       },
       Room{
@@ -101,7 +102,7 @@ std::vector<Room> Area1::FallRooms() {
                    Say("It's imbedded in the ground...you can't scrape it off.")},
                   {"kill mattress", Say("There is little doubt that you would win in a fight with this mattress.")},
               },
-          .exits = {{"n", "", [this] {
+          .exits = {{"n", [this] {
                        WorkerCount = 0;  // the cliff workers forget you
                        MoveTo("oldbridge");
                      }},
@@ -111,7 +112,7 @@ std::vector<Room> Area1::FallRooms() {
           .fallback = Say("Why not try something less stupid?"),
           .everyPass =
               [this] {
-                switches().UmbrellaWorks = 0;
+                switches().UmbrellaWorks = false;
                 // The plane hits the mountains once the player has landed: heard on
                 // the first window drawn here.
                 if (DrawingPass() && s.MattressMade == 1) {

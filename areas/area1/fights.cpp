@@ -6,7 +6,7 @@ namespace gf {
 void Area1::SodaMachineFight() {
   Reply("The soda machine's automated defense system comes on!");
   Battle({.name = "soda machine", .playerHealth = 5, .opponentHealth = 5, .effect = BattleEffect::Normal, .opening = BattleOpening::WeaponMenu, .damage = 1, .escape = 3});
-  if (BattleOutcome() == 1) return Reply("Weenie...running from a soda machine...");
+  if (BattleOutcome() == BattleResult::PlayerFled) return Reply("Weenie...running from a soda machine...");
   AddScore(10);
   Reply({"Having being defeated, the machine relinquishes a can of soda.", "You grab it."});
   GiveItem(s.CreamSoda);

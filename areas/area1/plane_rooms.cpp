@@ -27,7 +27,7 @@ std::vector<Room> Area1::PlaneRooms() {
               {
                   {"look engine", Say(kNoEngine)},
                   {"look seat", Say("The seats are uncomfortable and ugly.")},
-                  {std::string(kPassengers), Say(kGone)},
+                  {DeadWords{std::string(kPassengers)}, Say(kGone)},
                   {"look window", Say(kParachutes)},
                   {"get|detach seat", FieldIs(s.Seat, 0),
                    [this] {
@@ -55,7 +55,7 @@ std::vector<Room> Area1::PlaneRooms() {
                   {"look window", Say(kParachutes)},
                   {"look door", Say("It's the door to the bathroom.")},
                   {"look engine", Say(kNoEngine)},
-                  {std::string(kPassengers), Say(kGone)},
+                  {DeadWords{std::string(kPassengers)}, Say(kGone)},
                   {"go bathroom|door", TakenAs("s")},
                   {"go seat", TakenAs("n")},
                   {"go back seat", TakenAs("n")},

@@ -45,7 +45,7 @@ std::vector<Room> Area1::WoodsRooms() {
                    }},
                   {"jump", [this] { Death(CliffDeath()); }},
               },
-          .exits = {{"n", "",
+          .exits = {{"n",
                      [this] {
                        if (s.BridgeKit < 2) Death(CliffDeath());
                        MoveTo("otherside");
@@ -84,8 +84,8 @@ std::vector<Room> Area1::WoodsRooms() {
               },
           .exits = {{"n", "mattress"},
                     {"s", "parking2"},
-                    {"e", "", [this] { Death(ParkingDeath()); }},
-                    {"w", "", [this] { Death(ParkingDeath()); }}},
+                    {"e", [this] { Death(ParkingDeath()); }},
+                    {"w", [this] { Death(ParkingDeath()); }}},
           .fallback = Say({"There's nothing to do here but park your car.", "You don't have a car.", "What are you doing here?"}),
       },
       Room{
@@ -125,7 +125,7 @@ std::vector<Room> Area1::WoodsRooms() {
                   {"go store|wal-mart|building", TakenAs("s")},
                   {"go lot", TakenAs("n")},
               },
-          .exits = {{"n", "parking"}, {"s", "", Say("Wal-Mart is closed.  Go somewhere else.")}},
+          .exits = {{"n", "parking"}, {"s", Say("Wal-Mart is closed.  Go somewhere else.")}},
           .fallback = Say("You are SUCH a dumbass..."),
       },
       Room{
@@ -208,12 +208,10 @@ std::vector<Room> Area1::WoodsRooms() {
                   {"get", Say("There ain't a damn thing here you can take.")},
               },
           .exits = {{"w", "mattress"},
-                    {"e", "",
+                    {"e",
                      [this] {
                        // The maze begins at its first column, sixth row.
-                       s.GridX = 1;
-                       s.GridY = 6;
-                       HandOverTo("gfar2.dat");
+                       EnterArea("gfar2.dat", GridEntry{.x = 1, .y = 6});
                      }}},
           .fallback = Say("Are you trying to avoid entering this cave?"),
       },

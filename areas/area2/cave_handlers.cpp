@@ -6,7 +6,7 @@ namespace gf::area2 {
 std::vector<Handler> CaveProgram::CaveHandlers() {
   return {
       {"look light|lights", Say("The lights are small, but bright.")},
-      {"look wall|walls", Say("The walls are cold as stone, because they ARE stone.")},
+      {DeadWords{"look wall|walls"}, Say("The walls are cold as stone, because they ARE stone.")},
       {"look ceiling|floor", [this] { Reply("The " + W(2) + " has a lot of lights on it."); }},
       {"spackle", Say("You don't have the proper tools to do any spackling.")},
       {"kill wall|ceiling|floor", [this] { Reply("Beating on the " + W(2) + " won't solve anything."); }},

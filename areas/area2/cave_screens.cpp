@@ -42,16 +42,10 @@ std::vector<CellRoom> CaveProgram::CellRooms() {
       // Both ways out are taken at the start of the pass after the move.
       {.key = "woods",
        .everyPass =
-           [this] {
-             s.CurrentRoom = "cavent";
-             HandOverTo("gfar1.dat");
-           }},
+           [this] { EnterArea("gfar1.dat", "cavent"); }},
       {.key = "way out",
        .everyPass =
-           [this] {
-             s.CurrentRoom = "cavexit";
-             HandOverTo("gfar3.dat");
-           }},
+           [this] { EnterArea("gfar3.dat", "cavexit"); }},
       // Their own screens stand under every answer, drawn before any handler.
       {.key = "entrance", .ownBox = [this] { return EntranceScreen(); }},
       {.key = "fan club", .ownBox = [this] { return FanClubScreen(); }, .handlers = FanClubHandlers()},

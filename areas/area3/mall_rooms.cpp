@@ -146,7 +146,7 @@ std::vector<Room> Area3::MallRooms() {
                   {"go arcade", TakenAs("s")},
                   {"go water", TakenAs("e")},
               },
-          .exits = {{"e", "waterfall"}, {"w", "mall4"}, {"s", "", [this] { HandOverTo("gfar6.dat"); }}},
+          .exits = {{"e", "waterfall"}, {"w", "mall4"}, {"s", [this] { HandOverTo("gfar6.dat"); }}},
           .fallback = Say("You can't mean that."),
       },
   };

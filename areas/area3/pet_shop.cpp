@@ -149,8 +149,8 @@ std::vector<Room> Area3::PetShopRooms() {
                    }},
                   {"n",
                    [this, go = Go("mall4")] {
-                     switches().ShopGerbils = 0;
-                     switches().DropAllowed = 0;
+                     switches().ShopGerbils = false;
+                     switches().DropAllowed = false;
                      go();
                    }},
               },
@@ -158,8 +158,8 @@ std::vector<Room> Area3::PetShopRooms() {
           // The engine leaves the gerbils and dropping things to this room.
           .everyPass =
               [this] {
-                switches().ShopGerbils = 1;
-                switches().DropAllowed = 1;
+                switches().ShopGerbils = true;
+                switches().DropAllowed = true;
               },
       },
   };

@@ -46,12 +46,8 @@ std::vector<Room> Area3::WaterfallRooms() {
                   {"go water", TakenAs("s")},
                   {"go cave", TakenAs("n")},
               },
-          .exits = {{"n", "",
-                     [this] {
-                       s.GridX = 6;
-                       s.GridY = 1;
-                       HandOverTo("gfar2.dat");
-                     }},
+          .exits = {{"n",
+                     [this] { EnterArea("gfar2.dat", GridEntry{.x = 6, .y = 1}); }},
                     {"s", "waterfall"}},
           .fallback = Say("You should be smacked for suggesting such a thing."),
       },
@@ -78,7 +74,7 @@ std::vector<Room> Area3::WaterfallRooms() {
                   {"go store", Say("Go east or west to check out the stores.")},
                   {"go water", TakenAs("n")},
               },
-          .exits = {{"n", "", leaving("cavexit")}, {"e", "", leaving("mall1")}, {"w", "", leaving("mall3")}},
+          .exits = {{"n", leaving("cavexit")}, {"e", leaving("mall1")}, {"w", leaving("mall3")}},
           .fallback = Say("Gah!  What a moronic suggestion!"),
       },
   };

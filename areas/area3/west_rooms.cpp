@@ -174,10 +174,7 @@ std::vector<Room> Area3::WestRooms() {
                      Reply({"The doors snap closed!", "The elevator shoots downward!",
                             "You feel your stomach rise almost up your throat.",
                             "The elevator stops suddenly.  The doors open."});
-                     s.Sublevel = 1;
-                     s.GridX = 6;
-                     s.GridY = 3;
-                     HandOverTo("gfar4.dat");
+                     EnterArea("gfar4.dat", GridEntry{.x = 6, .y = 3, .sublevel = 1});
                    }},
               },
           .exits = {{"s", "mall5"}},

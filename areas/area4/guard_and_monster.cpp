@@ -61,7 +61,7 @@ void MallProgram::FeedMonster() {
          "`Instead of taking your asparagus, I think I'll just kill you.'"});
   Battle({.name = "monster", .playerHealth = 5, .opponentHealth = 10, .effect = BattleEffect::Normal,
           .opening = BattleOpening::OpponentStrikes, .damage = 1, .escape = 9});
-  if (BattleOutcome() == 1) return;
+  if (BattleOutcome() == BattleResult::PlayerFled) return;
   Reply({"`Here...' the monster says with his dying breath...", "`Take this can of Slim-Fast...'",
          "He dies and the body is carted away by ferrets."});
   AddScore(10);

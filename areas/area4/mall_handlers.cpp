@@ -14,7 +14,7 @@ std::vector<Handler> MallProgram::MallHandlers() {
       {"look dirt", Say("What, you don't know what dirt looks like?")},
       {"look light|lights", Say("The lights are small and boring.  Kind of like you.")},
       {"look paint", Say("It's paint.  It has dried.  You missed the exciting part.")},
-      {"look wall|walls", Say("Typical mall walls: beige, bland and a little bit sticky.")},
+      {DeadWords{"look wall|walls"}, Say("Typical mall walls: beige, bland and a little bit sticky.")},
       {"look ceiling|floor", [this] { Reply("The " + W(2) + " has a lot of lights on it."); }},
       {"spackle", Say("You don't have the proper tools to do any spackling.")},
       {"kill wall|ceiling|floor", [this] { Reply("Beating on the " + W(2) + " won't solve anything."); }},
@@ -45,8 +45,7 @@ void MallProgram::RideUp() {
   Reply({"The doors snap closed!", "The elevator shoots upward!",
          "Your stomach decides to stay behind in the basement.",
          "The elevator stops suddenly.  You slam into the ceiling.", "Then you land on your butt.", "The doors open."});
-  s.CurrentRoom = "elevator";
-  HandOverTo("gfar3.dat");
+  EnterArea("gfar3.dat", "elevator");
 }
 
 // Both sides of the gate on floor 2; its chain hangs on floor 1, out of reach here.

@@ -72,8 +72,7 @@ std::vector<CellRoom> MallProgram::CellRooms() {
        .everyPass =
            [this] {
              Reply({"You have stepped on a warp frog!", "You find yourself falling through the air..."});
-             s.CurrentRoom = "mattress";
-             HandOverTo("gfar1.dat");
+             EnterArea("gfar1.dat", "mattress");
            }},
       hole("hole", "As you step into the room, you fall down a hole!"),
       hole("hole by the split", "As you walk in the room, you fall down a hole!"),

@@ -33,14 +33,14 @@ std::vector<Handler> MallProgram::ShopHandlers() {
       // Looking.
       {std::string("look ") + kHowie, Say("Howie is a large man in his thirties with a buzz cut and no patience.")},
       {"look atari|2600", Say("It's a real working Atari 2600!")},
-      {"look cash|register", Say("Ca-ching!")},
+      {DeadWords{"look cash|register"}, Say("Ca-ching!")},
       {"look philco|vcr|beta", Say("A Philco beta-format VCR.  The height of technology, once.")},
       {"look 8-track", eightTrack},
       {"look 8 track", eightTrack},
       {"look cremated|remains|text|programmer",
        Say("The ashes of a famous adventure author.  He finally ran out of verbs.")},
       {"look book", notTheBook},
-      {"look how to", notTheBook},
+      {DeadWords{"look how to"}, notTheBook},
       {"look rubik*", notTheBook},
 
       // Talking, showing and the console.

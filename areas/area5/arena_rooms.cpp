@@ -60,10 +60,10 @@ std::vector<Room> Area5::ArenaRooms() {
                                 "sign hangs on the wall.  Bloody feathers are everywhere."}};
           },
           .handlers = entrance,
-          .exits = {{"w", "", [this] { ChargedTile(); }},
-                    {"e", "", [this] { ChargedTile(); }},
-                    {"s", "", Say({"There's a wall preventing you from going to the south.", "The former door cannot be seen!"})},
-                    {"n", "",
+          .exits = {{"w", [this] { ChargedTile(); }},
+                    {"e", [this] { ChargedTile(); }},
+                    {"s", Say({"There's a wall preventing you from going to the south.", "The former door cannot be seen!"})},
+                    {"n",
                      [this] {
                        MoveTo("arena2");
                        s.GridX = 1;
@@ -86,7 +86,7 @@ std::vector<Room> Area5::ArenaRooms() {
 }
 
 void Area5::ChargedTile() {
-  s.CurrentRoom = "arena";
+  MoveTo("arena");
   Death(TileDeath());
 }
 

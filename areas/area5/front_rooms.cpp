@@ -33,11 +33,8 @@ std::vector<Room> Area5::FrontRooms() {
                   {"get desk", Say("You can't have the desk!")},
                   {"go door", TakenAs("s")},
               },
-          .exits = {{"s", "",
-                     [this] {
-                       s.CurrentRoom = "complaints";
-                       HandOverTo("gfar1.dat");
-                     }},
+          .exits = {{"s",
+                     [this] { EnterArea("gfar1.dat", "complaints"); }},
                     {"e", "hall1"},
                     {"w", "hall2"}},
           .fallback = Say("You will NOT be doing that."),

@@ -47,7 +47,7 @@ std::vector<Room> Area5::KeyDoorRooms() {
                   {"go door", goThrough},
                   {"go lobby", TakenAs("e")},
               },
-          .exits = {{"n", "", goThrough}, {"e", "lobby"}},
+          .exits = {{"n", goThrough}, {"e", "lobby"}},
           .fallback = Say("If you want to do THAT, you're playing the wrong game."),
       },
   };

@@ -35,7 +35,7 @@ std::vector<Room> Area5::VillainRooms() {
                   {"sit couch", Say(couch::kSitCouch)},
                   {"go door", TakenAs("s")},
               },
-          .exits = {{"s", "", Say("Lance Sparkwood won't let you leave!")}},
+          .exits = {{"s", Say("Lance Sparkwood won't let you leave!")}},
           .fallback = Say("Surely you can think of something better to do."),
       },
   };

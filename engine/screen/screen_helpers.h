@@ -97,8 +97,8 @@ struct MenuChoice {
 // What a menu's rows say, for those who cannot see them: its window's
 // title and the items from row `top` on.
 struct MenuText {
-  std::string title;
-  std::vector<std::string> items;
+  std::string title = {};
+  std::vector<std::string> items = {};
 };
 
 // Moves the mark (code 175, already printed at `current`) over rows

@@ -34,9 +34,9 @@ struct PlainStreams {
   // --pause: a stop after each box and page, "[more]".
   bool pause = false;
   // Lines to play instead of `input` (a replayed transcript).
-  std::optional<std::vector<std::string>> script;
+  std::optional<std::vector<std::string>> script = {};
   // Also gets every line printed and every line read (as "> line").
-  std::function<void(const std::string&)> transcript;
+  std::function<void(const std::string&)> transcript = {};
 };
 
 std::unique_ptr<FrontEnd> MakePlainFrontEnd(PlainStreams streams = {});

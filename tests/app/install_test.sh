@@ -1,41 +1,50 @@
 #!/bin/sh
-# The game as a player's system gets it: `cmake --install` of this build
-# into a fresh DESTDIR, the installed game started from an empty folder with
-# HOME (then XDG_DATA_HOME, then GFHIKE_DIR) set to fresh folders, a game
-# saved in plain mode, and the save looked for where it belongs; then the
-# Debian package of the same build and its file list.
+# The game as `make install` puts it on a player's system: `cmake --install`
+# of this build into a fresh DESTDIR, stripped with its debug information
+# kept apart; the installed game started from an empty folder with HOME
+# (then the XDG folders, then GFHIKE_DIR) set to fresh folders, a game saved
+# and an F-key set in plain mode, and each file looked for where it
+# belongs; then `make uninstall`'s removal of every file the install wrote.
 #
 #   install_test.sh BUILD_DIR
 set -u
 BUILD=${1:?usage: install_test.sh BUILD_DIR}
+DIST=$(cd "$(dirname "$0")/../../dist" && pwd)
 WORK=$(mktemp -d "${TMPDIR:-/tmp}/gfinstall-XXXXXX")
 trap 'rm -rf "$WORK"' EXIT
 failures=0
 fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 
-echo "== cmake --install into a DESTDIR"
+echo "== cmake --install into a DESTDIR, stripped, the debug information apart"
+MANIFEST="$WORK/install_manifest.txt"
 DESTDIR="$WORK/root" cmake --install "$BUILD" --prefix /usr/local >"$WORK/install.log" 2>&1 || { cat "$WORK/install.log"; exit 1; }
+cp "$BUILD/install_manifest.txt" "$MANIFEST"
+sh "$DIST/split_debug.sh" "$MANIFEST" /usr/local "$WORK/root" >>"$WORK/install.log" 2>&1 || { cat "$WORK/install.log"; exit 1; }
 ROOT="$WORK/root/usr/local"
-GAME="$ROOT/bin/gfhike2"
-[ -x "$GAME" ] || fail "no program at bin/gfhike2"
-for f in share/gfhike2/gfhike2.doc share/man/man6/gfhike2.6 share/applications/gfhike2.desktop \
-         share/icons/hicolor/scalable/apps/gfhike2.svg; do
+GAME="$ROOT/games/gfhike2"
+[ -x "$GAME" ] || fail "no program at games/gfhike2"
+for f in share/games/gfhike2/gfhike2.doc share/games/gfhike2/mz2.spr share/man/man6/gfhike2.6 \
+         share/applications/gfhike2.desktop share/icons/hicolor/scalable/apps/gfhike2.svg \
+         share/metainfo/com.nitwitware.gfhike2.metainfo.xml; do
   [ -f "$ROOT/$f" ] || fail "not installed: $f"
 done
 for n in 1 2 3 4 5 6; do
-  [ "$(readlink "$ROOT/share/gfhike2/gfar$n.dat")" = "../../bin/gfhike2" ] || fail "gfar$n.dat is no link to the program"
+  [ "$(readlink "$ROOT/share/games/gfhike2/gfar$n.dat")" = "../../../games/gfhike2" ] || fail "gfar$n.dat is no link to the program"
 done
+readelf -S "$GAME" | grep -q '\.debug_info' && fail "the installed program still carries its debug information"
+readelf -S "$GAME" | grep -q '\.gnu_debuglink' || fail "the installed program has no link to its debug file"
+debug=$(grep '^/usr/local/lib/debug/\.build-id/../.*\.debug$' "$MANIFEST" | head -n 1)
+[ -n "$debug" ] && readelf -S "$WORK/root$debug" | grep -q '\.debug_info' || fail "no debug file under lib/debug/.build-id: $debug"
 grep -q '^Exec=gfhike2$' "$ROOT/share/applications/gfhike2.desktop" || fail "the desktop entry does not start gfhike2"
-grep -q '^\.TH GFHIKE2 6 ' "$ROOT/share/man/man6/gfhike2.6" || fail "the man page is not in section 6"
-grep -q '@' "$ROOT/share/man/man6/gfhike2.6" && fail "the man page has an unfilled @name@"
 # The window module is found from the installed program (the display it
 # then asks for does not exist, which is all it may say).
 [ -f "$ROOT/lib/gfhike2/gfhike2-sdl.so" ] || fail "not installed: lib/gfhike2/gfhike2-sdl.so"
 DISPLAY=:987654 SDL_VIDEODRIVER=x11 "$GAME" --window </dev/null >/dev/null 2>"$WORK/err.txt"
 grep -q "window module" "$WORK/err.txt" && fail "the installed game does not find its window module: $(cat "$WORK/err.txt")"
 
-# A new game, "menu", Save Game, slot 1, a name, then Quit, Yes.
-printf '1\nmenu\n2\n1\nhiker\n7\ny\n' >"$WORK/save.lines"
+# A new game, "menu", Save Game, slot 1, a name, Set Up F-Keys, F1 as
+# "get seat" with Enter, then Quit, Yes.
+printf '1\nmenu\n2\n1\nhiker\n5\n[f1]\nget seat\ny\n[esc]\n7\ny\n' >"$WORK/save.lines"
 play() {  # play FOLDER ENV... : runs the installed game in FOLDER with only ENV set
   folder=$1
   shift
@@ -43,31 +52,43 @@ play() {  # play FOLDER ENV... : runs the installed game in FOLDER with only ENV
   (cd "$folder" && env -i PATH="$PATH" ${ASAN_OPTIONS:+ASAN_OPTIONS=$ASAN_OPTIONS} GFHIKE_SEED=1 "$@" \
     "$GAME" --plain <"$WORK/save.lines" >"$WORK/out.txt" 2>"$WORK/err.txt") || fail "the game ended with status $?: $(cat "$WORK/err.txt")"
 }
-saved_in() {  # saved_in FOLDER WHAT
-  head -n 1 "$1/gfhike2.sgf" 2>/dev/null | grep -q '^hiker' || fail "$2: no save of 'hiker' in $1"
-  [ -z "$(ls -A "$WORK/here")" ] || fail "$2: the game wrote into the folder it started in: $(ls -A "$WORK/here")"
+saved_in() {  # saved_in SAVES SETTINGS WHAT
+  head -n 1 "$1/gfhike2.sgf" 2>/dev/null | grep -q '^hiker' || fail "$3: no save of 'hiker' in $1"
+  head -n 1 "$2/fkeys.gf2" 2>/dev/null | grep -q '^get seat' || fail "$3: no F-keys in $2"
+  [ -z "$(ls -A "$WORK/here")" ] || fail "$3: the game wrote into the folder it started in: $(ls -A "$WORK/here")"
   rm -rf "$WORK/here"
 }
 
-echo "== a save with only HOME set goes to ~/.local/share/gfhike2, made on the way"
+echo "== only HOME set: saves in ~/.local/share/gfhike2, F-keys in ~/.config/gfhike2, for the player alone"
 play "$WORK/here" HOME="$WORK/home"
-saved_in "$WORK/home/.local/share/gfhike2" "HOME"
+saved_in "$WORK/home/.local/share/gfhike2" "$WORK/home/.config/gfhike2" "HOME"
 grep -q 'Buh-bye.' "$WORK/out.txt" || fail "HOME: the game did not end by its quit"
+[ "$(stat -c %a "$WORK/home/.local/share/gfhike2")" = 700 ] || fail "the saves' folder is not 0700"
+[ "$(stat -c %a "$WORK/home/.local/share/gfhike2/gfhike2.sgf")" = 600 ] || fail "the save is not 0600"
 
-echo "== XDG_DATA_HOME and GFHIKE_DIR win over it"
-play "$WORK/here" HOME="$WORK/home2" XDG_DATA_HOME="$WORK/xdg"
-saved_in "$WORK/xdg/gfhike2" "XDG_DATA_HOME"
-[ -e "$WORK/home2/.local" ] && fail "XDG_DATA_HOME: something went to HOME too"
+echo "== the XDG folders and GFHIKE_DIR win over it"
+play "$WORK/here" HOME="$WORK/home2" XDG_DATA_HOME="$WORK/xdg" XDG_CONFIG_HOME="$WORK/config"
+saved_in "$WORK/xdg/gfhike2" "$WORK/config/gfhike2" "XDG_DATA_HOME"
+[ -e "$WORK/home2" ] && fail "XDG_DATA_HOME: something went to HOME too"
 play "$WORK/here" HOME="$WORK/home3" XDG_DATA_HOME="$WORK/xdg3" GFHIKE_DIR="$WORK/mine"
-saved_in "$WORK/mine" "GFHIKE_DIR"
+saved_in "$WORK/mine" "$WORK/mine" "GFHIKE_DIR"
 
-echo "== a game folder keeps its own saves, the DOS way"
+echo "== F-keys an older copy kept with the saves move to the config folder"
+mkdir -p "$WORK/home6/.local/share/gfhike2"
+printf 'old look\001\r\n' >"$WORK/home6/.local/share/gfhike2/fkeys.gf2"
+printf '5\ny\n' | (cd "$WORK" && env -i PATH="$PATH" ${ASAN_OPTIONS:+ASAN_OPTIONS=$ASAN_OPTIONS} HOME="$WORK/home6" \
+  "$GAME" --plain >/dev/null 2>&1)
+head -n 1 "$WORK/home6/.config/gfhike2/fkeys.gf2" 2>/dev/null | grep -q '^old look' || fail "the old F-keys did not move"
+[ -e "$WORK/home6/.local/share/gfhike2/fkeys.gf2" ] && fail "the old F-keys are still in the saves' folder"
+
+echo "== a game folder keeps all its own files, the DOS way"
 mkdir -p "$WORK/here"
-cp "$ROOT/share/gfhike2/gfhike2.doc" "$WORK/here/"
+cp "$ROOT/share/games/gfhike2/gfhike2.doc" "$WORK/here/"
 (cd "$WORK/here" && env -i PATH="$PATH" ${ASAN_OPTIONS:+ASAN_OPTIONS=$ASAN_OPTIONS} GFHIKE_SEED=1 HOME="$WORK/home4" \
   "$GAME" --plain <"$WORK/save.lines" >/dev/null 2>&1)
 head -n 1 "$WORK/here/gfhike2.sgf" 2>/dev/null | grep -q '^hiker' || fail "game folder: no save in it"
-[ -e "$WORK/home4/.local" ] && fail "game folder: something went to HOME"
+head -n 1 "$WORK/here/fkeys.gf2" 2>/dev/null | grep -q '^get seat' || fail "game folder: no F-keys in it"
+[ -e "$WORK/home4" ] && fail "game folder: something went to HOME"
 
 echo "== the installed game finds its instructions from anywhere"
 rm -rf "$WORK/here" && mkdir -p "$WORK/here"
@@ -77,27 +98,12 @@ printf '4\n' >"$WORK/doc.lines"
 grep -q "Can't find gfhike2.doc" "$WORK/out.txt" && fail "the installed game does not find gfhike2.doc"
 grep -q "That's it.  Go away and play." "$WORK/out.txt" || fail "the instructions were not printed to their end"
 
-echo "== the Debian package and its file list"
-if cpack -G DEB -B "$WORK/package" --config "$BUILD/CPackConfig.cmake" >"$WORK/cpack.log" 2>&1; then
-  deb=$(ls "$WORK"/package/*.deb 2>/dev/null | head -n 1)
-  if [ -z "$deb" ]; then
-    fail "cpack made no .deb"
-  else
-    dpkg-deb -c "$deb" >"$WORK/files.txt"
-    for f in bin/gfhike2 share/gfhike2/gfhike2.doc share/man/man6/gfhike2.6 share/applications/gfhike2.desktop \
-             share/icons/hicolor/scalable/apps/gfhike2.svg; do
-      grep -q "/$f\$" "$WORK/files.txt" || fail "the package lacks $f"
-    done
-    for n in 1 2 3 4 5 6; do
-      grep -q "/share/gfhike2/gfar$n.dat -> ../../bin/gfhike2\$" "$WORK/files.txt" || fail "the package lacks the link gfar$n.dat"
-    done
-    dpkg-deb -f "$deb" Package | grep -q '^gfhike2$' || fail "the package is not named gfhike2"
-    dpkg-deb -f "$deb" Section | grep -q '^games$' || fail "the package is not in section games"
-  fi
-else
-  cat "$WORK/cpack.log"
-  fail "cpack failed"
-fi
+echo "== uninstall removes every file the install wrote, and the game's own folders"
+sh "$DIST/uninstall.sh" "$MANIFEST" "$WORK/root" >"$WORK/uninstall.log" 2>&1 || { cat "$WORK/uninstall.log"; fail "uninstall failed"; }
+left=$(find "$WORK/root" \( -type f -o -type l \) | head -n 5)
+[ -z "$left" ] || fail "uninstall left files: $left"
+[ -e "$ROOT/share/games/gfhike2" ] && fail "uninstall left the data folder"
+[ -d "$ROOT/share/man/man6" ] || fail "uninstall removed a folder the system shares"
 
 if [ "$failures" -gt 0 ]; then
   echo "$failures check(s) failed"

@@ -152,15 +152,16 @@ TEST_F(PlainRun, HelpVersionAndAWrongCommandLine) {
   const GameRun help = Play(here / "input", {"--help"});
   EXPECT_EQ(help.status, 0);
   EXPECT_TRUE(help.out.starts_with("Usage: gfhike2 ")) << help.out;
-  for (const char* named : {"--plain", "--transcript FILE", "GFHIKE_SEED", "GFHIKE_DIR", "XDG_DATA_HOME"})
+  for (const char* named : {"--plain", "--transcript FILE", "GFHIKE_SEED", "GFHIKE_DIR", "XDG_DATA_HOME", "XDG_CONFIG_HOME"})
     EXPECT_NE(help.out.find(named), std::string::npos) << named;
-  EXPECT_LE(help.OutLines().size(), 12u);
+  EXPECT_LE(help.OutLines().size(), 16u);
+  EXPECT_NE(help.OutLines().back().find("@"), std::string::npos) << "--help ends with where bugs go";
   for (const std::string& line : help.OutLines()) EXPECT_LE(line.size(), 80u) << line;
 
   const GameRun version = Play(here / "input", {"--version"});
   EXPECT_EQ(version.status, 0);
   EXPECT_TRUE(version.out.starts_with("gfhike2 (Goofhike II) ")) << version.out;
-  EXPECT_EQ(version.OutLines().size(), 1u);
+  EXPECT_NE(version.out.find("GNU GPL version 3 or later"), std::string::npos) << version.out;
 
   const std::pair<std::vector<std::string>, std::string> wrong[] = {
       {{"--frobnicate"}, "gfhike2: unknown option '--frobnicate' (try --help)\n"},

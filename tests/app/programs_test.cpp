@@ -20,6 +20,15 @@ TEST(StartingProgram, ALinkStartsTheProgramItIsNamedAfter) {
   for (auto [invoked, program] : cases) EXPECT_EQ(StartingProgram(invoked, registry), program) << invoked;
 }
 
+TEST(StartingProgram, EveryRowOfTheTableOfProgramsIsAProgramALinkStarts) {
+  const ProgramRegistry registry = GameRegistry();
+  for (const ProgramRow& row : kPrograms) {
+    const std::string file(row.file);
+    EXPECT_TRUE(registry.Has(file)) << file;
+    EXPECT_EQ(StartingProgram("/usr/share/gfhike2/" + file, registry), file);
+  }
+}
+
 TEST(StartingProgram, EveryProgramIsFoundWithoutRegardToCase) {
   const ProgramRegistry registry = GameRegistry();
   for (const char* name : {"GFHIKE2", "GFAR1.DAT", "Gfar2.Dat", "GFAR5.DAT"}) EXPECT_TRUE(registry.Has(name)) << name;

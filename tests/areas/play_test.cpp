@@ -1,42 +1,52 @@
-// Every scripted path through the game is one test: the *.play files of
-// each area's folder here, run in the program the folder is named after
-// (area2: gfar2.dat) unless the file names another.
+// Every scripted path through the game is one test: the *.play files in
+// each program's tests folder (the table of programs names it), run in that
+// program unless the file names another.
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <map>
 
+#include "state/program_table.h"
 #include "tests/testkit/play_script.h"
 
 namespace gf::test {
 namespace {
 
 struct PlayFile {
-  std::string folder;
+  std::string folder;  // under tests/, as the table of programs has it
   std::string file;
+  std::string program;
 };
 
 // The seed for scripts without a seed line. Area 2's sends no monster for a
 // hundred passes, so only the scripts about monsters meet them; new scripts
 // say what they draw with "rng" lines instead.
-std::uint32_t DefaultSeed(const std::string& folder) {
-  const std::map<std::string, std::uint32_t> seeds = {{"area2", 13620}};
-  const auto it = seeds.find(folder);
+std::uint32_t DefaultSeed(const std::string& program) {
+  const std::map<std::string, std::uint32_t> seeds = {{"gfar2.dat", 13620}};
+  const auto it = seeds.find(program);
   return it == seeds.end() ? 1 : it->second;
 }
 
-std::string ProgramOf(const std::string& folder) { return "gfar" + folder.substr(std::string("area").size()) + ".dat"; }
-
 std::vector<PlayFile> AllPlayFiles() {
   std::vector<PlayFile> all;
-  std::vector<std::string> folders;
-  for (const auto& entry : std::filesystem::directory_iterator(PLAY_ROOT))
-    if (entry.is_directory() && entry.path().filename().string().starts_with("area"))
-      folders.push_back(entry.path().filename().string());
-  std::sort(folders.begin(), folders.end());
-  for (const std::string& folder : folders)
-    for (const std::string& file : PlayFiles(std::string(PLAY_ROOT) + "/" + folder)) all.push_back({folder, file});
+  for (const ProgramRow& row : kPrograms) {
+    const std::string folder(row.testsFolder);
+    if (!std::filesystem::is_directory(std::string(PLAY_ROOT) + "/" + folder)) continue;  // PlayFolders says so
+    for (const std::string& file : PlayFiles(std::string(PLAY_ROOT) + "/" + folder))
+      all.push_back({folder, file, std::string(row.file)});
+  }
   return all;
+}
+
+// "areas/area2" and "x.play": "area2_x", as the tests have always been named.
+std::string TestName(const PlayFile& p) {
+  return std::filesystem::path(p.folder).filename().string() + "_" + PlayTestName(p.file);
+}
+
+// A folder named in the table that is not there would drop its play files unseen.
+TEST(PlayFolders, EveryProgramsTestsFolderIsThere) {
+  for (const ProgramRow& row : kPrograms)
+    EXPECT_TRUE(std::filesystem::is_directory(std::string(PLAY_ROOT) + "/" + std::string(row.testsFolder))) << row.testsFolder;
 }
 
 class Play : public ::testing::TestWithParam<PlayFile> {};
@@ -45,12 +55,12 @@ TEST_P(Play, Passes) {
   const PlayFile& p = GetParam();
   const std::string script = ReadPlayFile(std::string(PLAY_ROOT) + "/" + p.folder + "/" + p.file);
   ASSERT_FALSE(script.empty());
-  const PlayOutcome out = RunPlayScript(script, ProgramOf(p.folder), DefaultSeed(p.folder));
+  const PlayOutcome out = RunPlayScript(script, p.program, DefaultSeed(p.program));
   for (const std::string& failure : out.failures) ADD_FAILURE() << failure;
 }
 
 INSTANTIATE_TEST_SUITE_P(areas, Play, ::testing::ValuesIn(AllPlayFiles()),
-                         [](const auto& info) { return info.param.folder + "_" + PlayTestName(info.param.file); });
+                         [](const auto& info) { return TestName(info.param); });
 
 }  // namespace
 }  // namespace gf::test

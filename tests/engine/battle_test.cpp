@@ -14,6 +14,9 @@ namespace {
 
 using Lines = std::vector<std::string>;
 
+// Left in place by a fight that forgets to say how it ended.
+constexpr BattleResult kNeitherOutcome = static_cast<BattleResult>(7);
+
 struct BattleTest : ::testing::Test {
   test::Headless h;
   Engine e{h.machine, h.state, "gfar1", Random(1)};
@@ -21,7 +24,7 @@ struct BattleTest : ::testing::Test {
   // "won", "fled", "dead" (handed over to the launcher) or "waiting"
   // (the script ran out while the fight waited for a key).
   std::string Fight(const BattleSetup& f) {
-    e.BattleOutcome = 7;
+    e.BattleOutcome = kNeitherOutcome;
     try {
       e.RunBattle(f);
     } catch (const HandOver& over) {
@@ -31,7 +34,9 @@ struct BattleTest : ::testing::Test {
       return "waiting";
     }
     EXPECT_TRUE(h.keys.ScriptDone());
-    return e.BattleOutcome == 1 ? "fled" : (e.BattleOutcome == 0 ? "won" : "?");
+    return e.BattleOutcome == BattleResult::PlayerFled       ? "fled"
+           : e.BattleOutcome == BattleResult::OpponentBeaten ? "won"
+                                                             : "?";
   }
   // Moves the mark down `n` lines and takes that line.
   BattleTest& Pick(int n) {

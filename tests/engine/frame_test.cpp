@@ -23,6 +23,12 @@ class TwoRooms : public AreaProgram {
                           {"ring *", Say("Nothing else gives.")},
                           {"look bell*", Say("It's a bell.  It's cracked.")},
                           {"go stairs", TakenAs("d")},
+                          // Mistakes: a move and a second way on, or a move nowhere.
+                          {"hop d", [this] { MoveTo("cellar"); Continue(); }},
+                          {"hop back", [this] { Continue(); MoveTo("cellar"); }},
+                          {"hop twice", [this] { Describe(); Redraw(); }},
+                          {"hop out", [this] { MoveTo("garden"); }},
+                          {"hop", [this] { Reply("Wheee!"); MoveTo("cellar"); }},
                           // Answered by the row above, as if "move lamp" had been typed.
                           {"get lamp", [this] {
                              Reply("You tug at the lamp.");
@@ -215,6 +221,28 @@ TEST(FrameTypeAhead, KeysTypedWhileTheRoomIsDrawnDoNotAnswerAMonstersFirstBox) {
   EXPECT_EQ(h.Messages(), std::vector<std::string>{"A rat!"});
 }
 
+// An effect's way on is chosen once: a second choice, in either order, is
+// a mistake the first run of the row finds, never a move that then shows
+// the old room's fallback.
+TEST(FrameFlow, AnEffectThatChoosesTwoWaysOnOrMovesNowhereIsAMistake) {
+  for (const char* line : {"hop d", "hop back", "hop twice", "hop out"}) {
+    test::Headless h;
+    h.state.CurrentRoom = "hall";
+    TwoRooms area(h.machine, h.state);
+    h.keys.Line(line).Type(" ");
+    EXPECT_THROW(h.RunProgram(area), std::logic_error) << line;
+    EXPECT_TRUE(h.Messages().empty()) << line;  // no fallback of either room
+  }
+}
+
+TEST_F(FrameTest, AMoveAfterAnAnswerRedrawsInTheNewRoom) {
+  h.keys.Line("hop").Type(" ");
+  Run();
+  EXPECT_EQ(h.Messages(), std::vector<std::string>{"Wheee!"});
+  EXPECT_EQ(h.state.CurrentRoom, "cellar");
+  EXPECT_EQ(h.Text(8, 37, 8), "[Cellar]");
+}
+
 // Mistakes in an area's room table stop the area from being built at all.
 class BrokenRooms : public AreaProgram {
  public:
@@ -237,6 +265,54 @@ TEST(RoomTable, MistakesAreFoundWhenTheAreaIsBuilt) {
   EXPECT_NO_THROW(BrokenRooms(h.machine, h.state, -1));
   for (int mistake = 0; mistake <= 3; ++mistake)
     EXPECT_THROW(BrokenRooms(h.machine, h.state, mistake), std::logic_error) << "mistake " << mistake;
+}
+
+// A row waiting for a word the parser always rewrites never matches, so
+// the table refuses it, unless it is marked as the game's own dead row;
+// a mark on a row whose words all arrive is refused too.
+class OneRow : public AreaProgram {
+ public:
+  OneRow(Machine& m, GameState& s, Handler row) : AreaProgram(m, s, "gfar9") {
+    SetRooms({Room{.key = "hall", .handlers = {std::move(row)}, .fallback = Say("No.")}});
+  }
+};
+
+TEST(RoomTable, ARowWithAWordTheParserRewritesIsRefusedUnlessMarked) {
+  test::Headless h;
+  const Action nothing = [] {};
+  struct RowCase {
+    Handler row;
+    bool accepted;
+  };
+  const RowCase cases[] = {
+      {{"pull lever", nothing}, false},                  // "pull" arrives as "move"
+      {{"look cash|register", nothing}, false},          // one dead alternative is enough
+      {{"get the banner", nothing}, false},              // filler words are dropped
+      {{"kill * doors", nothing}, false},                // any position
+      {{"raise flag", nothing}, false},                  // "raise" is "wave" first, then "move"
+      {{DeadWords{"pull lever"}, nothing}, true},        // kept, marked, as the game's table has it
+      {{DeadWords{"look how to"}, FieldIs(h.state.Score, 0), nothing}, true},
+      {{DeadWords{"move lever"}, nothing}, false},       // nothing dead to mark
+      {{"move lever|handle", nothing}, true},
+      {{"look pul* -", nothing}, true},                  // prefixes and "-" stand for many words
+  };
+  for (const RowCase& c : cases) {
+    if (c.accepted)
+      EXPECT_NO_THROW(OneRow(h.machine, h.state, c.row)) << c.row.words;
+    else
+      EXPECT_THROW(OneRow(h.machine, h.state, c.row), std::logic_error) << c.row.words;
+  }
+}
+
+TEST(RoomTable, TheRefusalSaysWhatThePlayerTypedAndWhatTheRoomIsShown) {
+  test::Headless h;
+  try {
+    OneRow(h.machine, h.state, Handler("push button", [] {}));
+    FAIL() << "accepted";
+  } catch (const std::logic_error& e) {
+    EXPECT_NE(std::string(e.what()).find("room \"hall\": the row \"push button\""), std::string::npos) << e.what();
+    EXPECT_NE(std::string(e.what()).find("makes \"push\" \"move\""), std::string::npos) << e.what();
+  }
 }
 
 }  // namespace

@@ -108,16 +108,21 @@ TEST(GridArea, AnOwnBoxReplacesTheCellScreenAndTheCellAnswersFirst) {
 
 TEST(GridTable, MistakesAreFoundWhenTheAreaIsBuilt) {
   struct Bad : GridArea {
-    Bad(Machine& m, GameState& s, std::span<const GridCell> cells) : GridArea(m, s, "gfar9", nullptr, s.GridX, s.GridY) {
-      SetGrid(cells, {}, {}, Say("No."));
+    Bad(Machine& m, GameState& s, std::span<const GridCell> cells, std::vector<Handler> rows = {})
+        : GridArea(m, s, "gfar9", nullptr, s.GridX, s.GridY) {
+      SetGrid(cells, {}, std::move(rows), Say("No."));
     }
     void DrawCell() override {}
   };
   test::Headless h;
   constexpr std::array twice = {GridCell{0, 1, 1, "N", "Here."}, GridCell{0, 1, 1, "S", "Here again."}};
   constexpr std::array noRoom = {GridCell{0, 1, 1, "N", "Here.", "nowhere"}};
+  constexpr std::array one = {GridCell{0, 1, 1, "N", "Here."}};
   EXPECT_THROW(Bad(h.machine, h.state, twice), std::logic_error);
   EXPECT_THROW(Bad(h.machine, h.state, noRoom), std::logic_error);
+  // A row for a word the parser always rewrites ("walls" arrives as "wall").
+  EXPECT_THROW(Bad(h.machine, h.state, one, {{"look walls", [] {}}}), std::logic_error);
+  EXPECT_NO_THROW(Bad(h.machine, h.state, one, {{DeadWords{"look walls"}, [] {}}}));
 }
 
 }  // namespace

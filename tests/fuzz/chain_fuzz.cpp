@@ -56,15 +56,15 @@ class Dice {
 // ---------------------------------------------------------------------------
 // The programs and where they can start
 
+// The areas by their digits in the table of programs.
 std::vector<int> AreasInGame() {
-  const ProgramRegistry registry = GameRegistry();
   std::vector<int> areas;
-  for (int n = 1; n <= 9; ++n)
-    if (registry.Has("gfar" + std::to_string(n) + ".dat")) areas.push_back(n);
+  for (const ProgramRow& row : kPrograms)
+    if (row.areaDigit != 0) areas.push_back(row.areaDigit);
   return areas;
 }
 
-std::string AreaProgram(int n) { return "gfar" + std::to_string(n) + ".dat"; }
+std::string AreaProgram(int n) { return std::string(ProgramWithDigit(n)->file); }
 
 // The item and flag fields a state may have picked up on the way; the rest
 // (counters, position, the score) get values of their own below.
@@ -86,7 +86,7 @@ GameState PlausibleState(Dice& d, int area) {
   s.ItemCount = static_cast<float>(d.Between(0, 9));
   s.Score = static_cast<float>(d.Between(0, 40) * 5);
   s.TestMode = d.Chance(0.1) ? 1 : 0;
-  s.CurrentArea = "gfar" + std::to_string(area);
+  s.CurrentArea = ProgramWithDigit(area)->name;
   std::vector<std::string_view> rooms;
   for (const HarvestedRoom& r : kHarvestedRooms)
     if (r.area == area) rooms.push_back(r.key);
@@ -437,10 +437,11 @@ ProgramRegistry FuzzRegistry(const fs::path& folder, GameState& state, RunResult
   return r;
 }
 
-// What a restored slot holds: the record's fields, the area rebuilt from its digit.
+// What a restored slot holds: the record's fields, the area rebuilt from its
+// digit (none for a game that was never in an area).
 GameState AsRestored(GameState s) {
-  const char last = s.CurrentArea.empty() ? '0' : s.CurrentArea.back();
-  s.CurrentArea = std::string("gfar") + (last >= '0' && last <= '9' ? last : '0');
+  const ProgramRow* area = ProgramNamed(s.CurrentArea);
+  s.CurrentArea = area && area->areaDigit != 0 ? std::string(area->name) : std::string();
   s.InGame = 0;
   s.SaveName.clear();
   return s;

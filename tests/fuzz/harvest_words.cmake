@@ -7,6 +7,16 @@ file(GLOB_RECURSE sources "${SOURCE_ROOT}/engine/*.cpp" "${SOURCE_ROOT}/engine/*
      "${SOURCE_ROOT}/areas/*.cpp" "${SOURCE_ROOT}/areas/*.h")
 list(SORT sources)
 
+# Each program's code folder is its tests' folder without "tests/", and
+# its area digit is the table of programs' (state/program_table.h).
+file(STRINGS "${SOURCE_ROOT}/state/program_table.h" program_rows REGEX "^ *ProgramRow\\{\"")
+set(area_folders "")
+foreach(row IN LISTS program_rows)
+  if(row MATCHES "ProgramRow\\{\"[^\"]*\", \"[^\"]*\", ([0-9]+), \"([^\"]*)\"")
+    list(APPEND area_folders "${CMAKE_MATCH_2}=${CMAKE_MATCH_1}")
+  endif()
+endforeach()
+
 set(words "")
 set(rooms "")
 foreach(source IN LISTS sources)
@@ -20,9 +30,17 @@ foreach(source IN LISTS sources)
       endif()
     endforeach()
   endforeach()
-  # A room's key names it in CurrentRoom; the folder areas/areaN is gfarN.dat.
-  if(source MATCHES "/areas/area([0-9]+)/")
-    set(area "${CMAKE_MATCH_1}")
+  # A room's key names it in CurrentRoom of the program whose folder holds it.
+  set(area "")
+  foreach(entry IN LISTS area_folders)
+    string(REGEX MATCH "^([^=]*)=(.*)$" _ "${entry}")
+    set(folder "${CMAKE_MATCH_1}")
+    set(digit "${CMAKE_MATCH_2}")
+    if(source MATCHES "/${folder}/")
+      set(area "${digit}")
+    endif()
+  endforeach()
+  if(NOT area STREQUAL "")
     string(REGEX MATCHALL "\\.key = \"[a-z0-9]+\"" keys "${text}")
     foreach(key IN LISTS keys)
       string(REGEX REPLACE "\\.key = \"([a-z0-9]+)\"" "\\1" key "${key}")

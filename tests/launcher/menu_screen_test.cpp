@@ -144,7 +144,7 @@ TEST(ReturnToGame, HandsOverToTheRunningArea) {
   r.h.state.CurrentArea = "gfar4";
   r.h.state.GridX = 3;
   r.Keys().Press(keys::kEnter);
-  EXPECT_EQ(r.Run(), "gfar4.DAT");
+  EXPECT_EQ(r.Run(), "gfar4.dat");
   EXPECT_EQ(r.h.state.InGame, 0);
   EXPECT_EQ(r.h.state.GridX, 3);
   EXPECT_EQ(r.h.Screen().Fg(), 15);

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "state/program_table.h"
 #include "tests/launcher/mall_game.h"
 
 #include <cctype>
@@ -212,6 +213,18 @@ TEST(SaveCodec, AreaComesBackFromItsDigit) {
   DecodedRecord d = DecodeRecord(lines, GameState{});
   ASSERT_TRUE(d.Ok());
   EXPECT_EQ(d.state.CurrentArea, "gfar5");
+}
+
+// Every area of the table of programs survives a save, and a game that was
+// never in an area stays so.
+TEST(SaveCodec, EveryAreaOfTheTableComesBackAsSaved) {
+  for (const ProgramRow& row : kPrograms) {
+    GameState s = MallGame();
+    s.CurrentArea = row.areaDigit == 0 ? "" : std::string(row.name);
+    const auto lines = EncodeRecord(s);
+    ASSERT_TRUE(lines) << row.name;
+    EXPECT_EQ(DecodeRecord(*lines, GameState{}).state.CurrentArea, s.CurrentArea) << row.name;
+  }
 }
 
 struct NumberCase {

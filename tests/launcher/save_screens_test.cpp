@@ -422,7 +422,7 @@ TEST(RestoreScreen, RestoreThenReturnToGame) {
     EXPECT_EQ(r.h.state, want);
   });
   r.Keys().Press(keys::kEnter);
-  EXPECT_EQ(r.Run(), "gfar3.DAT");
+  EXPECT_EQ(r.Run(), "gfar3.dat");
   EXPECT_EQ(r.h.state.InGame, 0);
   EXPECT_EQ(r.h.state.CurrentRoom, "taco bell");
 }

@@ -48,7 +48,7 @@ TEST(ParserFuzz, EveryLineComesBackWithAtMostTenWords) {
     for (float GameState::*f : {&GameState::Gerbil, &GameState::UltraGerbil, &GameState::CreamSoda, &GameState::Parrot,
                                 &GameState::Seat, &GameState::Umbrella, &GameState::SwearCount})
       h.state.*f = static_cast<float>(item(gen));
-    e.switches.ShopGerbils = static_cast<float>(item(gen) % 2);
+    e.switches.ShopGerbils = item(gen) % 2 == 1;
     h.keys.Type(std::string(40, '\r'));  // closes boxes and picks menu lines; the script then runs out
     SCOPED_TRACE(line);
     try {

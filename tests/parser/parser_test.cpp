@@ -2,10 +2,12 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/engine.h"
+#include "engine/parser.h"
 #include "tests/testkit/screen_test.h"
 
 namespace gf {
@@ -90,7 +92,7 @@ INSTANTIATE_TEST_SUITE_P(
                  {"give", "gerbil"},
                  [](GameState& s, EngineSwitches& sw) {
                    GerbilSwapped(s, sw);
-                   sw.ShopGerbils = 1;
+                   sw.ShopGerbils = true;
                  }},
         PassCase{"give gerbils", {"give", "gerbil"}, GerbilSwapped},  // the noise pass ended first
         // engine commands whose case does not apply go on to the room
@@ -100,9 +102,9 @@ INSTANTIATE_TEST_SUITE_P(
                  {"open", "umbrella"},
                  [](GameState& s, EngineSwitches& sw) {
                    s.Umbrella = 1;
-                   sw.UmbrellaWorks = 1;
+                   sw.UmbrellaWorks = true;
                  }},
-        PassCase{"drop crowbar", {"drop", "crowbar"}, [](GameState&, EngineSwitches& sw) { sw.DropAllowed = 1; }},
+        PassCase{"drop crowbar", {"drop", "crowbar"}, [](GameState&, EngineSwitches& sw) { sw.DropAllowed = true; }},
         PassCase{"lick hand", {"lick", "hand"}, [](GameState& s, EngineSwitches&) { s.DirtyHand = 2; }},
         PassCase{"get parrot", {"get", "parrot"}},
         PassCase{"drink soda", {"drink", "soda"}, [](GameState& s, EngineSwitches&) { s.CreamSoda = 3; }},
@@ -110,7 +112,7 @@ INSTANTIATE_TEST_SUITE_P(
                  {"look", "gerbil"},
                  [](GameState& s, EngineSwitches& sw) {
                    s.Gerbil = 1;
-                   sw.ShopGerbils = 1;
+                   sw.ShopGerbils = true;
                  }},
         // rules without a restart leave later rules comparing the old word
         PassCase{"sip soda", {"drink", "soda"}, [](GameState& s, EngineSwitches&) { s.CreamSoda = 1; }},
@@ -123,6 +125,19 @@ INSTANTIATE_TEST_SUITE_P(
         // eleven words: the first ten count
         PassCase{"a b c d e f g h i j k l", {"b", "c", "d", "e", "f", "g", "h", "i", "j"}}),
     [](const auto& info) { return test::Label(info.param.line) + "_" + std::to_string(info.index); });
+
+// The room tables' check asks what a word always becomes; the passes
+// themselves must agree, or a live row would be refused (or a dead one let by).
+TEST(AlwaysRewritten, AgreesWithThePasses) {
+  for (const char* word : {"pull", "raise", "cash", "doors", "the", "gerbils", "ultragerbil", "walls", "people",
+                           "east", "shake", "lever", "look", "move", "money", "ultra"}) {
+    const WordList passed = Passes({std::string("zap ") + word, {}});
+    const std::optional<std::string> seen =
+        passed.size() < 2 ? std::optional<std::string>("") : std::optional<std::string>(passed[1]);
+    const std::optional<std::string> expected = seen == word ? std::nullopt : seen;
+    EXPECT_EQ(AlwaysRewritten(word), expected) << word;
+  }
+}
 
 }  // namespace
 }  // namespace gf

@@ -253,7 +253,8 @@ PlayOutcome RunPlayScript(const std::string& utf8Script, std::string program, st
     // Every program of the game, each start given its own draws.
     ProgramRegistry counted;
     std::size_t started = 0;
-    for (const char* name : {kLauncherName, "gfar1.dat", "gfar2.dat", "gfar3.dat", "gfar4.dat", "gfar5.dat", "gfar6.dat"}) {
+    for (const ProgramRow& row : kPrograms) {
+      const std::string name(row.file);
       const ProgramFactory* real = registry.Find(name);
       if (!real) continue;
       counted.Add(name, [&, real](Machine& m, GameState& s) {

@@ -90,8 +90,9 @@ struct StubProgram : Program {
 ProgramRegistry TestRegistry(std::initializer_list<std::pair<std::string, ProgramFactory>> real) {
   ProgramRegistry registry;
   for (const auto& [name, factory] : real) registry.Add(name, factory);
-  for (const char* name : {kLauncherName, "gfar1.dat", "gfar2.dat", "gfar3.dat", "gfar4.dat", "gfar5.dat", "gfar6.dat"})
-    if (!registry.Has(name)) registry.Add(name, [](Machine&, GameState&) { return std::make_unique<StubProgram>(); });
+  for (const ProgramRow& row : kPrograms)
+    if (!registry.Has(std::string(row.file)))
+      registry.Add(std::string(row.file), [](Machine&, GameState&) { return std::make_unique<StubProgram>(); });
   return registry;
 }
 

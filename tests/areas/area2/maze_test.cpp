@@ -85,6 +85,8 @@ TEST(area2ExitSentence, NoExitsLeavesItUnfinished) {
   EXPECT_EQ(ExitSentence(GridExits{}, kTunnels), "     There are tunnels to the ");
 }
 
+void Take(const Exit& move) { std::get<Action>(move.to)(); }
+
 TEST(area2GridMoves, MoveOnlyThroughOpenExits) {
   float x = 4, y = 2, level = 1;
   const std::vector<Exit> moves = GridMoves(GridExits::FromLetters("NSE"), x, y);
@@ -92,16 +94,16 @@ TEST(area2GridMoves, MoveOnlyThroughOpenExits) {
   EXPECT_EQ(moves[0].direction, "n");
   EXPECT_EQ(moves[1].direction, "s");
   EXPECT_EQ(moves[2].direction, "e");
-  moves[0].effect();
+  Take(moves[0]);
   EXPECT_EQ(y, 3);
-  moves[2].effect();
+  Take(moves[2]);
   EXPECT_EQ(x, 5);
-  moves[1].effect();
+  Take(moves[1]);
   EXPECT_EQ(y, 2);
 
   const std::vector<Exit> stairs = GridMoves(GridExits::FromLetters("UD"), x, y, &level);
   ASSERT_EQ(stairs.size(), 2u);
-  stairs[1].effect();  // down a floor
+  Take(stairs[1]);  // down a floor
   EXPECT_EQ(level, 2);
   EXPECT_TRUE(GridMoves(GridExits::FromLetters("UD"), x, y).empty());
 }
