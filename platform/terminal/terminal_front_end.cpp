@@ -99,6 +99,16 @@ term::BlockStyle BlockStyleOfTerminal(bool utf8) {
                                 BlockDrawingOfTerminal());
 }
 
+// This ncurses sends what it has written at every cursor move until the
+// screen has once been left and taken back, so a frame reached the
+// terminal in a dozen writes, each a syscall and a partial picture for the
+// terminal to show. Leaving the screen at once, before anything is drawn or
+// any mode set, and taking it back makes every update a single write.
+void WriteEachUpdateAtOnce() {
+  endwin();
+  doupdate();
+}
+
 // The keys the terminal description names (and the common sequences it may
 // leave out), as curses knows them.
 std::vector<term::KeyBinding> TerminalKeyBindings() {
@@ -245,6 +255,7 @@ TerminalFrontEnd::TerminalFrontEnd() {
     throw std::runtime_error("this terminal type is unknown to curses (check TERM)");
   }
   set_term(screen_);
+  WriteEachUpdateAtOnce();
   cbreak();
   noecho();
   nonl();
