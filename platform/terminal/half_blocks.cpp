@@ -10,8 +10,6 @@
 namespace gf::term {
 namespace {
 
-constexpr std::uint8_t kNotShown = 0xFF;  // no colour: a pixel the picture does not show yet
-
 // The commonest colour other than black among the pixels of [x0, x1) x
 // [y0, y1), or black when none is lit.
 int LitColour(const std::uint8_t* pixels, int width, int x0, int y0, int x1, int y1) {
@@ -49,18 +47,12 @@ void PictureComposer::Start(const GraphicsScreen& g, int termCols, int termRows)
   p.left = std::max(0, (termCols - p.cols) / 2);
   p.top = std::max(0, (termRows - p.rows) / 2);
   p.cells.assign(static_cast<std::size_t>(p.cols * p.rows), PictureCell{});
-  pixels_.assign(g.Pixels().size(), kNotShown);
   text_.assign(static_cast<std::size_t>(g.Cols() * GraphicsScreen::kRows), std::nullopt);
-  mode_ = g.Mode();
 }
 
-// The screen scrolled its rows 1-24 up: so do the pixels and cells kept,
-// and the rows that came in are drawn anew.
+// The screen scrolled its rows 1-24 up: so do the cells kept, and the rows
+// that came in are worked out anew.
 void PictureComposer::ScrollBy(int textRows, const GraphicsScreen& g) {
-  const auto band = static_cast<std::size_t>(g.CellHeight() * g.Width());
-  const auto kept = static_cast<std::size_t>(kTextRows - textRows) * band;
-  std::memmove(pixels_.data(), pixels_.data() + textRows * band, kept);
-  std::fill(pixels_.begin() + static_cast<long>(kept), pixels_.begin() + static_cast<long>(kTextRows * band), kNotShown);
   const auto cols = static_cast<std::size_t>(g.Cols());
   std::move(text_.begin() + static_cast<long>(textRows * cols), text_.begin() + static_cast<long>(kTextRows * cols), text_.begin());
   const auto rowCells = static_cast<std::size_t>(picture_.cols * picture_.scale);
@@ -69,18 +61,28 @@ void PictureComposer::ScrollBy(int textRows, const GraphicsScreen& g) {
             cells.begin());
 }
 
-std::vector<bool> PictureComposer::ChangedTextCells(const GraphicsScreen& g) const {
+// The text cells whose pixels differ from the shown screen's, whose rows
+// 1-24 are `scrolled` text rows further down; the rows a scroll brought in
+// are changed throughout.
+std::vector<bool> PictureComposer::ChangedTextCells(const GraphicsScreen& g, int scrolled) const {
   const int cols = g.Cols(), h = g.CellHeight(), w = g.Width();
   const std::uint8_t* now = g.Pixels().data();
-  const std::uint8_t* was = pixels_.data();
+  const std::uint8_t* was = shown_->Pixels().data();
+  const auto bandSize = static_cast<std::size_t>(h * w);
   std::vector<bool> changed(static_cast<std::size_t>(cols * GraphicsScreen::kRows), false);
   for (int row = 0; row < GraphicsScreen::kRows; ++row) {
-    const auto band = static_cast<std::size_t>(row * h * w);
-    if (std::memcmp(now + band, was + band, static_cast<std::size_t>(h * w)) == 0) continue;
+    const bool scrolls = row < kTextRows;
+    if (scrolls && row >= kTextRows - scrolled) {
+      std::fill_n(changed.begin() + row * cols, cols, true);
+      continue;
+    }
+    const std::uint8_t* band = now + static_cast<std::size_t>(row) * bandSize;
+    const std::uint8_t* before = was + static_cast<std::size_t>(scrolls ? row + scrolled : row) * bandSize;
+    if (std::memcmp(band, before, bandSize) == 0) continue;
     for (int col = 0; col < cols; ++col)
       for (int y = 0; y < h; ++y) {
-        const std::size_t at = band + static_cast<std::size_t>(y * w + col * Font::kWidth);
-        if (std::memcmp(now + at, was + at, Font::kWidth) != 0) {
+        const auto at = static_cast<std::size_t>(y * w + col * Font::kWidth);
+        if (std::memcmp(band + at, before + at, Font::kWidth) != 0) {
           changed[static_cast<std::size_t>(row * cols + col)] = true;
           break;
         }
@@ -95,6 +97,13 @@ std::vector<bool> PictureComposer::ChangedTextCells(const GraphicsScreen& g) con
 PictureCell PictureComposer::Blocks(const GraphicsScreen& g, int col, int row) const {
   const BlockGrid grid = GridOf(style_);
   const Slices across{g.Width(), picture_.cols * grid.across}, down{g.Height(), picture_.rows * grid.down};
+  // A dark cell, the commonest kind, is known without counting colours.
+  const int x0 = across.Start(col * grid.across), x1 = across.End((col + 1) * grid.across - 1);
+  const int y0 = down.Start(row * grid.down), y1 = down.End((row + 1) * grid.down - 1);
+  unsigned any = 0;
+  for (int y = y0; y < y1; ++y)
+    for (const std::uint8_t* px = g.Pixels().data() + y * g.Width() + x0, *end = px + (x1 - x0); px < end; ++px) any |= *px & 15u;
+  if (any == 0) return {U' ', 0, 0};
   std::array<int, 8> colour{};
   std::array<int, 16> blocks{};
   for (int j = 0; j < grid.down; ++j)
@@ -125,17 +134,20 @@ PictureCell PictureComposer::Blocks(const GraphicsScreen& g, int col, int row) c
 
 const BlockPicture& PictureComposer::Compose(const GraphicsScreen& g, int termCols, int termRows) {
   const int scale = std::max(1, std::min(termCols / kScreenCols, termRows / kScreenRows));
-  const bool sameFrame = mode_ == g.Mode() && !pixels_.empty() && picture_.scale == scale &&
+  const bool sameFrame = shown_ && shown_->Mode() == g.Mode() && picture_.scale == scale &&
                          picture_.left == std::max(0, (termCols - kScreenCols * scale) / 2) &&
                          picture_.top == std::max(0, (termRows - kScreenRows * scale) / 2);
-  const std::uint64_t scrolled = g.Scrolls() - scrolls_;
-  if (!sameFrame || g.Scrolls() < scrolls_ || scrolled >= static_cast<std::uint64_t>(kTextRows))
+  const std::uint64_t scrolled = sameFrame ? g.Scrolls() - shown_->Scrolls() : 0;
+  const bool anew = !sameFrame || g.Scrolls() < shown_->Scrolls() || scrolled >= static_cast<std::uint64_t>(kTextRows);
+  std::vector<bool> changed;
+  if (anew) {
     Start(g, termCols, termRows);
-  else if (scrolled > 0)
-    ScrollBy(static_cast<int>(scrolled), g);
-  scrolls_ = g.Scrolls();
+    changed.assign(static_cast<std::size_t>(g.Cols() * GraphicsScreen::kRows), true);
+  } else {
+    if (scrolled > 0) ScrollBy(static_cast<int>(scrolled), g);
+    changed = ChangedTextCells(g, static_cast<int>(scrolled));
+  }
 
-  const std::vector<bool> changed = ChangedTextCells(g);
   const int textCols = g.Cols(), cellH = g.CellHeight();
   const GlyphIndex& index = IndexFor(g.TextFont());
   const bool spread = picture_.cols > textCols;
@@ -146,11 +158,18 @@ const BlockPicture& PictureComposer::Compose(const GraphicsScreen& g, int termCo
       if (text_[i] && !ShownAsText(text_[i]->code, spread)) text_[i].reset();
     }
 
+  // Text rows without a change leave their terminal rows alone: most of them, in a frame.
+  std::vector<char> rowChanged(GraphicsScreen::kRows, 0);
+  for (std::size_t i = 0; i < changed.size(); ++i)
+    if (changed[i]) rowChanged[i / static_cast<std::size_t>(textCols)] = 1;
+
   BlockPicture& p = picture_;
   const int across = p.cols / textCols, down = p.rows / GraphicsScreen::kRows;  // terminal cells per text cell
   const Slices xs{g.Width(), p.cols}, ys{g.Height(), p.rows};
   for (int row = 0; row < p.rows; ++row) {
     const int textTop = ys.Start(row) / cellH, textBottom = (ys.End(row) - 1) / cellH;
+    if (std::find(rowChanged.begin() + textTop, rowChanged.begin() + textBottom + 1, 1) == rowChanged.begin() + textBottom + 1)
+      continue;
     for (int col = 0; col < p.cols; ++col) {
       const int textLeft = xs.Start(col) / Font::kWidth, textRight = (xs.End(col) - 1) / Font::kWidth;
       bool dirty = false;
@@ -165,7 +184,7 @@ const BlockPicture& PictureComposer::Compose(const GraphicsScreen& g, int termCo
       }
     }
   }
-  std::memcpy(pixels_.data(), g.Pixels().data(), pixels_.size());
+  if (Shown() != &g) shown_ = g;
   return p;
 }
 

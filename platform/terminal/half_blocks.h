@@ -37,29 +37,32 @@ struct BlockPicture {
   PictureCell& At(int col, int row) { return cells[static_cast<std::size_t>(row * cols + col)]; }
 };
 
-// Keeps the last picture and the pixels it came from, so that a new frame
+// Keeps the last picture and the screen it came from, so that a new frame
 // works out only the cells whose pixels changed (after moving the rest by
 // the rows the screen scrolled): an arcade frame changes a few of them.
 class PictureComposer {
  public:
   explicit PictureComposer(BlockStyle style = BlockStyle::Half) : style_(style) {}
 
+  // `screen` may be Shown() itself, to work the picture out for a new size.
   const BlockPicture& Compose(const GraphicsScreen& screen, int termCols, int termRows);
   BlockStyle Style() const { return style_; }
+  // The screen the last picture shows; nullptr before the first.
+  const GraphicsScreen* Shown() const { return shown_ ? &*shown_ : nullptr; }
 
  private:
   void Start(const GraphicsScreen& screen, int termCols, int termRows);
   void ScrollBy(int textRows, const GraphicsScreen& screen);
-  std::vector<bool> ChangedTextCells(const GraphicsScreen& screen) const;
+  std::vector<bool> ChangedTextCells(const GraphicsScreen& screen, int scrolled) const;
   PictureCell Blocks(const GraphicsScreen& screen, int col, int row) const;
   const GlyphIndex& IndexFor(const Font& font);
 
   BlockStyle style_;
   BlockPicture picture_;
-  std::vector<std::uint8_t> pixels_;  // what picture_ shows
+  // The one copy of the pixels kept: compared row by row, shifted by the
+  // rows scrolled, rather than moved or copied twice a frame.
+  std::optional<GraphicsScreen> shown_;
   std::vector<std::optional<GlyphMatch>> text_;  // per text cell of the screen
-  ScreenMode mode_ = ScreenMode::Text;
-  std::uint64_t scrolls_ = 0;
   const Font* font_ = nullptr;
   std::unique_ptr<GlyphIndex> index_;
 };

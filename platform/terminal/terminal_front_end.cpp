@@ -189,7 +189,7 @@ class TerminalFrontEnd final : public FrontEnd {
   void PresentGraphics(const GraphicsScreen& screen) override;
 
  private:
-  void DrawGraphics(bool all, std::uint64_t scrolled);
+  void DrawGraphics(const term::BlockPicture& next, bool all, std::uint64_t scrolled);
   bool LargeEnough() const { return LINES >= kScreenRows && COLS >= kScreenCols; }
   void WaitUntilLargeEnough();
   void ShowTooSmall();
@@ -230,9 +230,9 @@ class TerminalFrontEnd final : public FrontEnd {
   bool shownValid_ = false;  // false: every cell is drawn on the next update
   bool cursorVisible_ = false;
   int cursorRow_ = -1, cursorCol_ = -1;  // where the cursor was last put
-  std::optional<GraphicsScreen> graphics_;  // the picture shown, while one is
-  term::PictureComposer composer_;          // its cells, worked out as it changes
-  term::BlockPicture shownBlocks_;          // its cells as the terminal has them
+  bool showingGraphics_ = false;    // a picture is on the terminal, not the text screen
+  term::PictureComposer composer_;  // its cells and the screen they show, worked out as it changes
+  term::BlockPicture shownBlocks_;  // its cells as the terminal has them
 };
 
 TerminalFrontEnd::TerminalFrontEnd() {
@@ -411,8 +411,8 @@ bool TerminalFrontEnd::PlaceCursor() {
 void TerminalFrontEnd::Present(const TextScreen& screen) {
   wanted_ = screen;
   havePresented_ = true;
-  if (graphics_) {  // back from a graphics screen: every cell anew
-    graphics_.reset();
+  if (showingGraphics_) {  // back from a graphics screen: every cell anew
+    showingGraphics_ = false;
     shownValid_ = false;
     werase(stdscr);
   }
@@ -432,9 +432,9 @@ void TerminalFrontEnd::Present(const TextScreen& screen) {
 }
 
 void TerminalFrontEnd::RedrawAll() {
-  if (graphics_) {
+  if (showingGraphics_) {
     clearok(curscr, TRUE);
-    DrawGraphics(true, 0);
+    DrawGraphics(composer_.Compose(*composer_.Shown(), COLS, LINES), true, 0);
     return;
   }
   werase(stdscr);
@@ -446,25 +446,28 @@ void TerminalFrontEnd::RedrawAll() {
 }
 
 void TerminalFrontEnd::PresentGraphics(const GraphicsScreen& screen) {
-  const bool fresh = !graphics_ || graphics_->Mode() != screen.Mode();
+  const GraphicsScreen* shown = composer_.Shown();
+  const bool fresh = !showingGraphics_ || shown == nullptr || shown->Mode() != screen.Mode();
   // The game presents at every wait; a frame it did not draw on costs nothing.
-  if (!fresh && screen.Version() == graphics_->Version() && screen.Scrolls() == graphics_->Scrolls() && LargeEnough())
+  if (!fresh && screen.Version() == shown->Version() && screen.Scrolls() == shown->Scrolls() && LargeEnough())
     return;
-  const std::uint64_t scrolled = fresh ? 0 : screen.Scrolls() - graphics_->Scrolls();
-  graphics_ = screen;
+  const std::uint64_t scrolled = fresh ? 0 : screen.Scrolls() - shown->Scrolls();
+  showingGraphics_ = true;
+  // Worked out even for a terminal too small: the composer keeps the screen
+  // to show once the terminal is large enough again.
+  const term::BlockPicture& next = composer_.Compose(screen, COLS, LINES);
   if (!LargeEnough()) {
     WaitUntilLargeEnough();
     return;
   }
-  DrawGraphics(fresh, scrolled);
+  DrawGraphics(next, fresh, scrolled);
 }
 
 // Draws the cells of the picture that differ from what the terminal shows.
 // When the picture scrolled by whole text rows, the terminal scrolls its
 // rows first (a few bytes instead of a screenful), so only the new bottom
 // rows and what else changed are drawn.
-void TerminalFrontEnd::DrawGraphics(bool all, std::uint64_t scrolled) {
-  term::BlockPicture next = composer_.Compose(*graphics_, COLS, LINES);
+void TerminalFrontEnd::DrawGraphics(const term::BlockPicture& next, bool all, std::uint64_t scrolled) {
   const bool sameFrame = !all && shownBlocks_.cols == next.cols && shownBlocks_.rows == next.rows &&
                          shownBlocks_.left == next.left && shownBlocks_.top == next.top;
   const int scrollRows = kTextRows * next.scale;
@@ -494,7 +497,7 @@ void TerminalFrontEnd::DrawGraphics(bool all, std::uint64_t scrolled) {
       cchar_t cc = PictureCellToCurses(cell);
       mvwadd_wch(stdscr, next.top + row, next.left + col, &cc);
     }
-  shownBlocks_ = std::move(next);
+  shownBlocks_ = next;
   wrefresh(stdscr);
 }
 

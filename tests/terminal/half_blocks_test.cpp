@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <ostream>
-
 #include <string>
+#include <utility>
 
 namespace gf::term {
 namespace {
@@ -190,6 +190,26 @@ TEST(HalfBlocksTest, AFrameWorkedOutFromTheLastIsTheWholeOne) {
   g.SetPixel(0, 349, 9);  // row 25, which does not scroll
   const BlockPicture framed = composer.Compose(g, 80, 25);
   EXPECT_TRUE(framed.cells == HalfBlocks(g, 80, 25, BlockStyle::Quadrant).cells);
+}
+
+// A resized terminal is drawn from the screen the composer kept, which is
+// then the one a frame is compared with.
+TEST(HalfBlocksTest, TheKeptScreenWorkedOutForANewSizeIsTheWholeOne) {
+  GraphicsScreen g;
+  PictureComposer composer;
+  EXPECT_EQ(composer.Shown(), nullptr);
+  g.FilledBox(10, 10, 200, 100, 5);
+  (void)composer.Compose(g, 80, 25);
+  g.FilledBox(10, 10, 200, 100, 0);  // the caller's screen moves on; the kept one does not
+  GraphicsScreen kept;
+  kept.FilledBox(10, 10, 200, 100, 5);
+  ASSERT_NE(composer.Shown(), nullptr);
+  EXPECT_EQ(composer.Shown()->Pixels(), kept.Pixels());
+  for (const auto& [cols, rows] : {std::pair{160, 50}, std::pair{80, 25}}) {
+    const BlockPicture again = composer.Compose(*composer.Shown(), cols, rows);
+    EXPECT_TRUE(again.cells == HalfBlocks(kept, cols, rows).cells) << cols << " x " << rows;
+  }
+  EXPECT_TRUE(composer.Compose(g, 80, 25).cells == HalfBlocks(g, 80, 25).cells);
 }
 
 struct StyleCase {
