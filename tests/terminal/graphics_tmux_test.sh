@@ -4,7 +4,8 @@
 # in their two colours, text printed on the picture as text, a scroll moves
 # it all up one row, a larger terminal shows finer blocks, the 320 x 200
 # screen fills the terminal (its text spread out), the text screen comes back whole, and quitting gives
-# the terminal back.
+# the terminal back. Frames scrolled and drawn one by one end on the very
+# picture drawn whole.
 #
 #   graphics_tmux_test.sh GRAPHICS_PROBE
 #
@@ -65,6 +66,23 @@ echo "== the terminal given back"
 keys pic q
 wait_somewhere pic "ended rc=0 modes=same"
 terminal_given_back pic
+echo "== frames scrolled and drawn one by one leave the picture drawn whole"
+# The same seed, the same thirty frames: one pane shows each (the terminal
+# scrolls and only the changed cells are sent), the other only the last.
+for how in framed whole; do
+  start_session "$how" <<EOF
+env TERM=xterm-256color LANG=C.UTF-8 LC_ALL=C.UTF-8 GFHIKE_SEED=7 "$PROBE"
+EOF
+  wait_text "$how" 12 34 "Death 'o' You"
+done
+keys framed f
+keys whole w
+wait_text framed 25 1 "frames done"
+wait_text whole 25 1 "frames done"
+capture whole >"$WORK/whole.txt"
+check framed same "$WORK/whole.txt"
+grep -q "▀" "$WORK/whole.txt" || fail whole "the frames drew no blocks"
+
 echo "== a block style nobody knows is named and refused before the terminal is taken"
 start_session blocks <<EOF
 env TERM=xterm-256color LANG=C.UTF-8 LC_ALL=C.UTF-8 GFHIKE_BLOCKS=tiny "$PROBE"
