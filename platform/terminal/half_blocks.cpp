@@ -79,14 +79,19 @@ std::vector<bool> PictureComposer::ChangedTextCells(const GraphicsScreen& g, int
     const std::uint8_t* band = now + static_cast<std::size_t>(row) * bandSize;
     const std::uint8_t* before = was + static_cast<std::size_t>(scrolls ? row + scrolled : row) * bandSize;
     if (std::memcmp(band, before, bandSize) == 0) continue;
-    for (int col = 0; col < cols; ++col)
-      for (int y = 0; y < h; ++y) {
-        const auto at = static_cast<std::size_t>(y * w + col * Font::kWidth);
-        if (std::memcmp(band + at, before + at, Font::kWidth) != 0) {
-          changed[static_cast<std::size_t>(row * cols + col)] = true;
-          break;
-        }
+    // A cell's row of pixels is eight bytes: compared as one word, line by
+    // line of the band, in the order they lie in memory.
+    static_assert(Font::kWidth == sizeof(std::uint64_t));
+    for (int y = 0; y < h; ++y) {
+      const std::uint8_t* line = band + static_cast<std::size_t>(y * w);
+      const std::uint8_t* lineBefore = before + static_cast<std::size_t>(y * w);
+      for (int col = 0; col < cols; ++col) {
+        std::uint64_t a = 0, b = 0;
+        std::memcpy(&a, line + col * Font::kWidth, sizeof a);
+        std::memcpy(&b, lineBefore + col * Font::kWidth, sizeof b);
+        if (a != b) changed[static_cast<std::size_t>(row * cols + col)] = true;
       }
+    }
   }
   return changed;
 }
