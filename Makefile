@@ -73,9 +73,9 @@ test-release:
 	@cmake --build $(RELEASE_TEST_DIR) -j $(JOBS)
 	@cd $(RELEASE_TEST_DIR) && ctest --output-on-failure -j $(JOBS) --timeout 300
 
-# Not part of `make test`: fuzzes the save and F-key file readers with
-# libFuzzer for FUZZ_SECONDS (default 60) each and prints how many inputs
-# were tried.
+# Not part of `make test`: fuzzes every reader (the save, F-key, speed and
+# sprite files, plain input, terminal keys) with libFuzzer for FUZZ_SECONDS
+# (default 60) each and prints how many inputs were tried.
 fuzz-readers:
 	$(ensure_deps)
 	@sh tools/fuzz_readers.sh

@@ -2,13 +2,12 @@
 // with the program it is named after.
 #include <algorithm>
 #include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
 #include <exception>
-#include <fstream>
-#include <iterator>
 #include <optional>
 #include <memory>
 #include <stdexcept>
@@ -28,12 +27,23 @@
 #include "platform/machine.h"
 #include "platform/plain/plain_front_end.h"
 #include "platform/plain/transcript.h"
+#include "platform/speech/speaking_front_end.h"
+#include "platform/speech/speech_dispatcher.h"
 #include "platform/terminal/terminal_front_end.h"
 #include "platform/window/sdl_loader.h"
 #include "state/game_state.h"
 
 namespace {
 const char* Env(const char* name) { return std::getenv(name); }
+
+// A write past a file-size limit (`ulimit -f`) or to a pipe whose reader
+// has gone fails with EFBIG or EPIPE instead of killing the game: a save
+// then says it could not write, a transcript says it stopped, and plain
+// output to a closed pipe ends the game in order.
+void WritesFailInsteadOfKilling() {
+  std::signal(SIGXFSZ, SIG_IGN);
+  std::signal(SIGPIPE, SIG_IGN);
+}
 
 // Closes the transcript after every front end is done with it.
 struct FileCloser {
@@ -44,15 +54,19 @@ bool Asked(const std::vector<std::string>& args, const char* option) {
   return std::find(args.begin(), args.end(), option) != args.end();
 }
 
+// Enough for any first game of a transcript; the games appended after it
+// are not replayed and need not be read.
+constexpr std::size_t kReplayLimit = 16 * 1024 * 1024;
+
 // The transcript to replay, or nullopt after saying in one line why not.
 std::optional<gf::Replay> ReadReplayFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
-    std::fprintf(stderr, "gfhike2: cannot read the transcript %s: %s\n", path.c_str(), std::strerror(errno));
+  const gf::FileRead read = gf::ReadFileUpTo(path, kReplayLimit);
+  if (!read.Ok()) {
+    const std::string why = read.status == gf::FileRead::Status::Missing ? std::strerror(ENOENT) : read.reason;
+    std::fprintf(stderr, "gfhike2: cannot read the transcript %s: %s\n", path.c_str(), why.c_str());
     return std::nullopt;
   }
-  const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-  std::optional<gf::Replay> replay = gf::ReadReplay(text);
+  std::optional<gf::Replay> replay = gf::ReadReplay(read.bytes);
   if (!replay) std::fprintf(stderr, "gfhike2: %s is not a Goofhike II transcript (its first line is no header)\n", path.c_str());
   return replay;
 }
@@ -72,9 +86,17 @@ std::unique_ptr<gf::FrontEnd> OpenScreen(const gf::DisplayChoice& choice, gf::Sd
   if (!front) front = gf::MakeTerminalFrontEnd();
   return gf::WithSpeaker(std::move(front), [&sdl] { return sdl.OpenSpeaker(); });
 }
+// The voice --speak asks for; without the speech service the game says so
+// once and plays on in silence.
+std::unique_ptr<gf::Voice> OpenVoice() {
+  gf::OpenedVoice opened = gf::OpenSpeechDispatcher();
+  if (!opened.voice) std::fprintf(stderr, "gfhike2: %s; playing on without it\n", opened.missing.c_str());
+  return std::move(opened.voice);
+}
 }  // namespace
 
 int main(int argc, char** argv) {
+  WritesFailInsteadOfKilling();
   const std::vector<std::string> args(argv + (argc > 0 ? 1 : 0), argv + argc);
   const gf::Options options = gf::ParseOptions(args, Env);
   if (!options.error.empty()) {
@@ -116,12 +138,12 @@ int main(int argc, char** argv) {
   if (options.transcript) {
     // A transcript names its seed, so the game it records can be played again.
     if (!machineOptions.seed) machineOptions.seed = static_cast<std::uint32_t>(std::time(nullptr));
-    transcript.reset(gf::OpenTranscript(*options.transcript, *machineOptions.seed));
-    if (!transcript) {
-      std::fprintf(stderr, "gfhike2: cannot write the transcript %s: %s\n", options.transcript->c_str(),
-                   std::strerror(errno));
-      return 1;
+    const gf::TranscriptOpened opened = gf::OpenTranscriptFile(*options.transcript, *machineOptions.seed);
+    if (!opened.file) {
+      std::fprintf(stderr, "gfhike2: %s\n", opened.error.c_str());
+      return opened.notAFile ? 2 : 1;
     }
+    transcript.reset(opened.file);
   }
 
   const gf::WritableFolder folder =
@@ -130,17 +152,24 @@ int main(int argc, char** argv) {
   const gf::ProgramRegistry registry = gf::GameRegistry(folder);
   const std::string first = gf::StartingProgram(argv[0] ? argv[0] : "", registry);
   gf::SdlLoader sdl;  // outlives every front end it opens
+  std::unique_ptr<gf::Voice> voice = options.speak ? OpenVoice() : nullptr;
   try {
+    std::optional<gf::TranscriptFile> plainTranscript;
     std::unique_ptr<gf::FrontEnd> front;
     std::unique_ptr<gf::FrontEnd> recorder;
     if (choice.display == gf::Display::Plain) {
       machineOptions.pacing = false;  // nothing to watch being drawn
       gf::PlainStreams streams{.echo = replay || !isatty(STDIN_FILENO), .pause = options.pause && !replay};
       if (replay) streams.script = std::move(replay->input);
-      if (std::FILE* file = transcript.get()) streams.transcript = [file](const std::string& line) { gf::WriteTranscriptLine(file, line); };
+      if (voice) streams.listener = gf::PlainLineSpeaker(std::move(voice));
+      if (transcript) {
+        plainTranscript.emplace(transcript.get());
+        streams.transcript = &*plainTranscript;
+      }
       front = gf::MakePlainFrontEnd(std::move(streams));
     } else {
       front = OpenScreen(choice, sdl);
+      if (voice) front = gf::MakeSpeakingFrontEnd(std::move(front), std::move(voice));
       if (transcript) recorder = gf::MakeTranscriptFrontEnd(*front, transcript.get());
     }
     gf::Machine machine(recorder ? *recorder : *front, machineOptions);

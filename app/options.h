@@ -12,6 +12,7 @@ struct Options {
   std::optional<std::string> transcript;  // --transcript FILE or GFHIKE_TRANSCRIPT
   std::optional<std::string> replay;      // --replay TRANSCRIPT: plays its input again, as plain text
   bool pause = false;                     // --pause or GFHIKE_PAUSE=1: plain text stops after each box
+  bool speak = false;                     // --speak or GFHIKE_SPEAK=1: read aloud through speech-dispatcher
   bool help = false;
   bool version = false;
   std::string error;  // one line for the player when the command line is wrong

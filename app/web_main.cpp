@@ -11,6 +11,7 @@
 #include "app/programs.h"
 #include "engine/screen/screen_helpers.h"
 #include "platform/machine.h"
+#include "platform/web/live_region.h"
 #include "platform/web/web_front_end.h"
 #include "state/game_state.h"
 
@@ -20,7 +21,7 @@ int main() {
   if (chdir("/data") != 0) std::perror("gfhike2: /data");
   const gf::ProgramRegistry registry = gf::GameRegistry(gf::WritableFolder{"/saves", false});
   try {
-    std::unique_ptr<gf::FrontEnd> front = gf::MakeWebFrontEnd();
+    std::unique_ptr<gf::FrontEnd> front = gf::WithLiveRegion(gf::MakeWebFrontEnd());
     {
       gf::Machine machine(*front, gf::MachineOptions::FromEnvironment());
       // The page's address may name the program to begin with

@@ -62,6 +62,7 @@ class Arcade : public Program {
     const arcade::SpeedRead read = arcade::ReadSpeed(files_);
     c_.SpeedDelay = static_cast<float>(read.speed);
     speedFile_ = read.state;
+    speedFileReason_ = read.reason;
     m_.ShowKeyLine(false);
     OpenFrameTrace();
     for (;;) {
@@ -99,12 +100,13 @@ class Arcade : public Program {
     items.emplace_back(kMallItem);
     int row = kFirstItemRow;
     for (const std::string& item : items) m_.PrintAt(row++, kItemColumn, item);
-    const std::string notice = arcade::SpeedFileNotice(speedFile_);
+    const std::string notice = arcade::SpeedFileNotice(speedFile_, speedFileReason_);
     if (!notice.empty()) {
       // Below the window, where the menu's own lines never go.
       m_.Colour(15, 4);
       m_.PrintAt(lastRow + kEdgeBelowItems + kNoticeBelowEdge, 40 - static_cast<int>(notice.size() + 2) / 2,
                  " " + notice + " ");
+      m_.Tell({.kind = MeaningKind::Line, .lines = {notice}});  // read out too, not only shown
       m_.Colour(1, 7);
     }
     m_.Colour(0);
@@ -173,6 +175,7 @@ class Arcade : public Program {
   std::filesystem::path traceFile_;
   std::ofstream trace_;
   arcade::SpeedFileState speedFile_ = arcade::SpeedFileState::Ok;
+  std::string speedFileReason_;
 };
 
 }  // namespace

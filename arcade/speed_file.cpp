@@ -38,15 +38,16 @@ std::optional<double> ParseSpeed(std::string_view bytes) {
 }
 
 SpeedRead ReadSpeed(const FileStore& files) {
-  const FileRead read = files.Read(kSpeedFileName);
+  const FileRead read = files.Read(kSpeedFileName, kSpeedFileLimit);
   switch (read.status) {
-    case FileRead::Status::Missing: return {kMiddleSpeed, SpeedFileState::Missing};
-    case FileRead::Status::Failed: return {kMiddleSpeed, SpeedFileState::Unreadable};
+    case FileRead::Status::Missing: return {kMiddleSpeed, SpeedFileState::Missing, ""};
+    case FileRead::Status::Failed: return {kMiddleSpeed, SpeedFileState::Unreadable, read.reason};
     case FileRead::Status::Ok: break;
   }
-  if (TrimBlanks(read.bytes).find_first_not_of("\r\n") == std::string::npos) return {kMiddleSpeed, SpeedFileState::Empty};
-  if (const std::optional<double> speed = ParseSpeed(read.bytes)) return {*speed, SpeedFileState::Ok};
-  return {kMiddleSpeed, SpeedFileState::Garbled};
+  if (read.cut) return {kMiddleSpeed, SpeedFileState::Garbled, ""};
+  if (TrimBlanks(read.bytes).find_first_not_of("\r\n") == std::string::npos) return {kMiddleSpeed, SpeedFileState::Empty, ""};
+  if (const std::optional<double> speed = ParseSpeed(read.bytes)) return {*speed, SpeedFileState::Ok, ""};
+  return {kMiddleSpeed, SpeedFileState::Garbled, ""};
 }
 
 std::string SpeedFileText(int speed) { return JoinLines({NumberText(static_cast<float>(speed)) + " "}); }
@@ -55,14 +56,15 @@ FileStore::Outcome WriteSpeed(const FileStore& files, int speed) {
   return files.Update(kSpeedFileName, [speed](const FileRead&) { return SpeedFileText(speed); });
 }
 
-std::string SpeedFileNotice(SpeedFileState state) {
+std::string SpeedFileNotice(SpeedFileState state, const std::string& reason) {
   const std::string rest = ": middle speed until you set one.";
   switch (state) {
     case SpeedFileState::Ok: return "";
     case SpeedFileState::Missing: return "No speed.gf2 here" + rest;
     case SpeedFileState::Empty: return "speed.gf2 is empty" + rest;
     case SpeedFileState::Garbled: return "speed.gf2 is garbage" + rest;
-    case SpeedFileState::Unreadable: return "speed.gf2 cannot be read" + rest;
+    case SpeedFileState::Unreadable:
+      return reason.empty() ? "speed.gf2 cannot be read" + rest : "speed.gf2: " + reason + rest;
   }
   return "";
 }

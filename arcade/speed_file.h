@@ -20,7 +20,12 @@ enum class SpeedFileState { Ok, Missing, Empty, Garbled, Unreadable };
 struct SpeedRead {
   double speed = kMiddleSpeed;
   SpeedFileState state = SpeedFileState::Ok;
+  std::string reason;  // why an Unreadable file could not be read
 };
+
+// The file holds one short number: anything longer is garbage, and no
+// more of it than this is read.
+inline constexpr std::size_t kSpeedFileLimit = 256;
 
 // The speed a file's text names, or nullopt when its first field is not a
 // number or lies outside 0 to 16000.
@@ -31,8 +36,8 @@ std::string SpeedFileText(int speed);
 // Replaces the file atomically (see FileStore::Update).
 FileStore::Outcome WriteSpeed(const FileStore& files, int speed);
 
-// The line the menu shows while the middle speed stands in for a bad file;
-// empty for Ok.
-std::string SpeedFileNotice(SpeedFileState state);
+// The line the menu shows while the middle speed stands in for a bad file,
+// with the system's reason for one that cannot be read; empty for Ok.
+std::string SpeedFileNotice(SpeedFileState state, const std::string& reason = "");
 
 }  // namespace gf::arcade

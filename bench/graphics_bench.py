@@ -10,33 +10,17 @@ Prints "name value" lines.
 import fcntl
 import os
 import pty
-import select
 import struct
 import sys
 import termios
 import time
 
-
-def cpu_seconds(pid):
-    with open(f"/proc/{pid}/stat") as f:
-        fields = f.read().rsplit(")", 1)[1].split()
-    return (int(fields[11]) + int(fields[12])) / os.sysconf("SC_CLK_TCK")
+from arcade_bench import cpu_seconds, read_for
 
 
 def drain(fd, quiet):
     """Bytes until nothing came for `quiet` seconds."""
-    total = 0
-    while True:
-        ready, _, _ = select.select([fd], [], [], quiet)
-        if not ready:
-            return total
-        try:
-            chunk = os.read(fd, 65536)
-        except OSError:
-            return total
-        if not chunk:
-            return total
-        total += len(chunk)
+    return read_for(fd, 600, quiet)
 
 
 def main():

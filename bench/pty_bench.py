@@ -4,10 +4,12 @@ writes: the time to its first screen, the bytes of that screen, of a full
 repaint, of a message box over an unchanged screen and of an idle spell,
 and the peak memory. Used by bench/run.sh.
 
-  pty_bench.py PROGRAM [--redraw KEYS] [--box KEYS] [--close KEYS] [--quit KEYS]
+  pty_bench.py PROGRAM [--before KEYS]... [--redraw KEYS] [--box KEYS] [--close KEYS] [--quit KEYS]
 
 KEYS are Python string escapes, e.g. '\\x1bOR' for F3 in xterm. Without
---redraw/--box those steps are skipped. Prints "name value" lines.
+--redraw/--box those steps are skipped. Each --before is typed (after the
+program has been quiet a moment) after the first screen, to get to where
+the box is asked for. Prints "name value" lines.
 """
 import argparse
 import fcntl
@@ -27,15 +29,19 @@ def keys(text):
     return text.encode("latin-1").decode("unicode_escape").encode("latin-1") if text else b""
 
 
-def read_until_quiet(fd, first_timeout=5.0):
-    """Bytes until the program has been quiet for QUIET seconds; also the
-    time of the first and of the last byte."""
+def read_until_quiet(fd, first_timeout=5.0, longest=10.0):
+    """Bytes until the program has been quiet for QUIET seconds (or, for a
+    program that never stops drawing, for `longest` seconds); also the
+    time of the first and of the last byte, and whether it went quiet."""
     data = b""
     first = last = None
-    deadline = time.monotonic() + first_timeout
+    start = time.monotonic()
+    deadline = start + first_timeout
     while True:
         now = time.monotonic()
         wait = (last + QUIET - now) if last is not None else (deadline - now)
+        if now - start >= longest:
+            return data, first, last, False
         if wait <= 0:
             break
         ready, _, _ = select.select([fd], [], [], wait)
@@ -52,7 +58,7 @@ def read_until_quiet(fd, first_timeout=5.0):
             first = now
         last = now
         data += chunk
-    return data, first, last
+    return data, first, last, True
 
 
 def vm_hwm_kb(pid):
@@ -66,9 +72,24 @@ def vm_hwm_kb(pid):
     return -1
 
 
+def libraries_loaded(pid):
+    """Shared libraries mapped into the process."""
+    names = set()
+    try:
+        with open(f"/proc/{pid}/maps") as f:
+            for line in f:
+                path = line.split()[-1]
+                if ".so" in path.rsplit("/", 1)[-1]:
+                    names.add(path)
+    except OSError:
+        return -1
+    return len(names)
+
+
 def main():
     ap = argparse.ArgumentParser()
     ap.add_argument("program")
+    ap.add_argument("--before", action="append", default=[])
     ap.add_argument("--redraw", default="")
     ap.add_argument("--box", default="")
     ap.add_argument("--close", default="")
@@ -82,32 +103,39 @@ def main():
     if pid == 0:
         fcntl.ioctl(0, termios.TIOCSWINSZ, struct.pack("HHHH", 25, 80, 0, 0))
         os.execve(a.program, [a.program], env)
-    data, first, last = read_until_quiet(fd)
+    data, first, last, quiet = read_until_quiet(fd)
     if first is None:
         print("error no output", file=sys.stderr)
         os.kill(pid, signal.SIGKILL)
         return 1
     print(f"first_byte_ms {1000 * (first - start):.1f}")
-    print(f"first_screen_ms {1000 * (last - start):.1f}")
+    if quiet:
+        print(f"first_screen_ms {1000 * (last - start):.1f}")
+    else:
+        print("never_quiet 1")  # it animates: its first byte is all there is to time
     print(f"first_screen_bytes {len(data)}")
 
-    idle, _, _ = read_until_quiet(fd, a.idle)
+    for k in a.before:
+        os.write(fd, keys(k))
+        read_until_quiet(fd)
+    idle = read_until_quiet(fd, a.idle, a.idle)[0]
     print(f"idle_bytes_{a.idle:g}s {len(idle)}")
 
     if a.redraw:
         os.write(fd, keys(a.redraw))
-        out, _, _ = read_until_quiet(fd)
+        out = read_until_quiet(fd)[0]
         print(f"full_repaint_bytes {len(out)}")
     if a.box:
         os.write(fd, keys(a.box))
-        out, _, _ = read_until_quiet(fd)
+        out = read_until_quiet(fd)[0]
         print(f"message_box_bytes {len(out)}")
         if a.close:
             os.write(fd, keys(a.close))
-            out, _, _ = read_until_quiet(fd)
+            out = read_until_quiet(fd)[0]
             print(f"box_closed_bytes {len(out)}")
 
     print(f"peak_memory_kb {vm_hwm_kb(pid)}")
+    print(f"libraries_loaded {libraries_loaded(pid)}")
     if a.quit:
         os.write(fd, keys(a.quit))
         read_until_quiet(fd, 2.0)

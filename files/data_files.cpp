@@ -30,7 +30,9 @@ std::optional<std::filesystem::path> FindDataFile(const std::string& name,
   for (const auto& folder : folders) {
     std::error_code ec;
     const std::filesystem::path p = folder / name;
-    if (std::filesystem::is_regular_file(p, ec)) return p;
+    // One that is there but cannot be read is still the one meant: the
+    // player is told why rather than shown another.
+    if (std::filesystem::exists(p, ec)) return p;
   }
   return std::nullopt;
 }

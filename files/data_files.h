@@ -12,7 +12,7 @@ namespace gf {
 // The current directory, the executable's folder, the installed data folder.
 std::vector<std::filesystem::path> DefaultDataFolders();
 
-// The first folder holding `name`.
+// The first folder holding `name` (a file there that cannot be read too).
 std::optional<std::filesystem::path> FindDataFile(const std::string& name,
                                                   const std::vector<std::filesystem::path>& folders);
 

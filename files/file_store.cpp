@@ -5,40 +5,67 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
-#include <fstream>
-#include <iterator>
+#include <cstring>
 #include <system_error>
 
 #include "platform/storage.h"
 
 namespace gf {
 
-FileRead FileStore::Read(const std::string& name) const {
-  StorageRefresh();
-  return ReadHere(name);
-}
-
-FileRead FileStore::ReadHere(const std::string& name) const {
+FileRead ReadFileUpTo(const std::filesystem::path& path, std::size_t limit) {
   FileRead result;
-  const std::filesystem::path path = PathOf(name);
-  std::error_code ec;
-  const auto status = std::filesystem::status(path, ec);
-  if (status.type() == std::filesystem::file_type::not_found) return result;
-  if (ec || status.type() != std::filesystem::file_type::regular) {
+  const auto fail = [&result](std::string reason) {
     result.status = FileRead::Status::Failed;
+    result.reason = std::move(reason);
+    result.bytes.clear();
     return result;
+  };
+  constexpr const char* kNotAFile = "Not a regular file";
+  // Looked at before it is opened: opening a pipe would wait for a writer,
+  // and opening a device can do things.
+  // No such file, or no such folder to hold it: missing, not unreadable.
+  const auto missing = [] { return errno == ENOENT || errno == ENOTDIR; };
+  struct stat st {};
+  if (::stat(path.c_str(), &st) != 0) return missing() ? result : fail(std::strerror(errno));
+  if (S_ISDIR(st.st_mode)) return fail(std::strerror(EISDIR));
+  if (!S_ISREG(st.st_mode)) return fail(kNotAFile);
+  const int fd = ::open(path.c_str(), O_RDONLY | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) return missing() ? result : fail(std::strerror(errno));
+  // The same file, still regular: it may have been swapped since the look.
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    ::close(fd);
+    return fail(kNotAFile);
   }
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
-    result.status = FileRead::Status::Failed;
-    return result;
+  // One byte past the limit tells a file that is too long.
+  result.bytes.resize(limit + 1);
+  std::size_t done = 0;
+  while (done < result.bytes.size()) {
+    const ssize_t n = ::read(fd, result.bytes.data() + done, result.bytes.size() - done);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) {
+      const std::string reason = std::strerror(errno);
+      ::close(fd);
+      return fail(reason);
+    }
+    if (n == 0) break;
+    done += static_cast<std::size_t>(n);
   }
-  result.bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-  result.status = in.bad() ? FileRead::Status::Failed : FileRead::Status::Ok;
+  ::close(fd);
+  result.cut = done > limit;
+  result.bytes.resize(std::min(done, limit));
+  result.status = FileRead::Status::Ok;
   return result;
 }
+
+FileRead FileStore::Read(const std::string& name, std::size_t limit) const {
+  StorageRefresh();
+  return ReadHere(name, limit);
+}
+
+FileRead FileStore::ReadHere(const std::string& name, std::size_t limit) const { return ReadFileUpTo(PathOf(name), limit); }
 
 namespace {
 
@@ -104,11 +131,22 @@ std::filesystem::path FinalTarget(std::filesystem::path path) {
 
 // A new file of our own: never through a link or over a file someone else
 // put there. With the lock held, one already there is left by a save that
-// was killed, and is removed.
-int CreatePending(const std::filesystem::path& pending) {
+// was killed, and is removed. It takes the mode and group of the file it is
+// to replace, so a save the player made private stays private; a first
+// file is the player's alone.
+int CreatePending(const std::filesystem::path& pending, const std::filesystem::path& target) {
   constexpr int kFlags = O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC;
   int fd = ::open(pending.c_str(), kFlags, 0600);
   if (fd < 0 && errno == EEXIST && ::unlink(pending.c_str()) == 0) fd = ::open(pending.c_str(), kFlags, 0600);
+  if (fd < 0) return fd;
+  struct stat old {};
+  if (::stat(target.c_str(), &old) == 0 && S_ISREG(old.st_mode)) {
+    // A group the process is not in cannot be given; the mode still is.
+    [[maybe_unused]] const int grouped = ::fchown(fd, static_cast<uid_t>(-1), old.st_gid);
+    // Its permissions, never a set-user or set-group bit the game would
+    // be handing out on a file of its own.
+    ::fchmod(fd, old.st_mode & 0777);
+  }
   return fd;
 }
 
@@ -126,7 +164,7 @@ void CreatePrivateFolders(const std::filesystem::path& folder) {
 
 bool FileStore::Replace(const std::filesystem::path& target, const std::string& bytes) const {
   const std::filesystem::path pending = target.parent_path() / PendingName(target.filename().string());
-  int fd = CreatePending(pending);
+  int fd = CreatePending(pending, target);
   if (fd < 0) return false;
   bool ok = WriteAll(fd, bytes) && ::fsync(fd) == 0;
   ok = (::close(fd) == 0) && ok;
@@ -146,7 +184,7 @@ FileStore::Outcome FileStore::Update(const std::string& name, const Change& chan
   const StorageLock stored;
   const FolderLock lock(folder_);
   if (!lock.Held()) return Outcome::Unwritable;
-  const FileRead now = ReadHere(name);
+  const FileRead now = ReadHere(name, kStoreFileLimit);
   if (now.status == FileRead::Status::Failed) return Outcome::Unreadable;
   const std::optional<std::string> bytes = change(now);
   if (!bytes) return Outcome::Unchanged;

@@ -20,8 +20,23 @@ struct FileRead {
   enum class Status { Ok, Missing, Failed };
   Status status = Status::Missing;
   std::string bytes;
+  // Longer than its reader's limit: `bytes` holds only the start. No game
+  // wrote it; each reader treats it as damaged.
+  bool cut = false;
+  // Why a Failed file could not be read, in the system's words ("Permission
+  // denied", "Is a directory").
+  std::string reason;
   bool Ok() const { return status == Status::Ok; }
 };
+
+// More than any of the store's files can hold (nine saved games); each
+// reader asks for less where its format holds less.
+inline constexpr std::size_t kStoreFileLimit = 64 * 1024;
+
+// Reads at most `limit` bytes of the file at `path`. Only a regular file is
+// read: a pipe, a device or a folder is Failed with the reason, and is never
+// waited on; a dangling link is Missing.
+FileRead ReadFileUpTo(const std::filesystem::path& path, std::size_t limit);
 
 class FileStore {
  public:
@@ -33,13 +48,16 @@ class FileStore {
 
   std::filesystem::path PathOf(const std::string& name) const { return folder_ / name; }
 
-  FileRead Read(const std::string& name) const;
+  FileRead Read(const std::string& name, std::size_t limit = kStoreFileLimit) const;
 
   enum class Outcome { Written, Unchanged, Unreadable, Unwritable };
   // The file as it stands (Ok or Missing) in, the new text out; nullopt
   // leaves the file alone. When the file is there but cannot be read, or
   // cannot be written, the old file stays as it was. A file that is a
   // symbolic link is written through: its target is replaced, the link stays.
+  // The replacement keeps the old file's mode (and its group, where the
+  // process may set it); a new file is the player's alone (0600). A file
+  // longer than kStoreFileLimit comes to `change` cut, as Read gives it.
   using Change = std::function<std::optional<std::string>(const FileRead& now)>;
   Outcome Update(const std::string& name, const Change& change) const;
 
@@ -50,7 +68,7 @@ class FileStore {
 
  private:
   // Read without bringing the folder up to date first (see storage.h).
-  FileRead ReadHere(const std::string& name) const;
+  FileRead ReadHere(const std::string& name, std::size_t limit) const;
   bool Replace(const std::filesystem::path& target, const std::string& bytes) const;
 
   std::filesystem::path folder_;

@@ -2,8 +2,10 @@
 
 #include <vector>
 
+#include "engine/screen/screen_helpers.h"
 #include "files/file_store.h"
 #include "files/text_lines.h"
+#include "launcher/launcher_texts.h"
 #include "platform/machine.h"
 
 namespace gf {
@@ -53,7 +55,9 @@ void AssignMacros(Machine& m, const Macros& macros) {
 }
 
 Macros LoadMacros(Machine& m, const FileStore& files) {
-  const FileRead read = files.Read(kMacroFileName);
+  const FileRead read = files.Read(kMacroFileName, kMacroFileLimit);
+  if (read.status == FileRead::Status::Failed)
+    ShowMessage(m, launcher_text::WithReason("Can't read fkeys.gf2", read.reason, launcher_text::kMacrosUnreadableJoke));
   const Macros macros = read.Ok() ? ParseMacroFile(read.bytes) : DefaultMacros();
   AssignMacros(m, macros);
   return macros;

@@ -15,6 +15,8 @@ class FileStore;
 inline constexpr int kFunctionKeys = 10;
 inline constexpr int kMacroCommandMax = 19;
 inline constexpr const char* kMacroFileName = "fkeys.gf2";
+// Ten short lines; a longer file is damaged, and only its start is read.
+inline constexpr std::size_t kMacroFileLimit = 4096;
 inline constexpr char kAutoEnter = '\r';
 inline constexpr char kAutoEnterInFile = '\x01';
 
@@ -31,8 +33,8 @@ std::string MakeMacro(std::string_view command, bool autoEnter);
 Macros ParseMacroFile(std::string_view bytes);
 std::string FormatMacroFile(const Macros& macros);
 
-// Reads the file (defaults when it is missing or unreadable) and gives
-// F1-F10 their texts.
+// Reads the file (defaults when it is missing or unreadable; one that is
+// there but cannot be read says why in a box) and gives F1-F10 their texts.
 Macros LoadMacros(Machine& m, const FileStore& files);
 void AssignMacros(Machine& m, const Macros& macros);
 

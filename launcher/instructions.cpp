@@ -1,13 +1,12 @@
 #include "launcher/instructions.h"
 
-#include <fstream>
-#include <iterator>
 #include <system_error>
 #include <utility>
 #include <vector>
 
 #include "engine/screen/screen_helpers.h"
 #include "files/data_files.h"
+#include "files/file_store.h"
 #include "files/text_lines.h"
 #include "launcher/launcher_texts.h"
 #include "platform/machine.h"
@@ -48,14 +47,21 @@ void ViewInstructions(Machine& m, const std::vector<std::filesystem::path>& fold
   m.Colour(15, 0);
   m.Cls();
   const std::optional<std::filesystem::path> path = FindDataFile(kInstructionsFileName, folders);
-  std::ifstream in;
-  if (path) in.open(*path, std::ios::binary);
-  if (!in.is_open() || !in) {
+  const FileRead read = path ? ReadFileUpTo(*path, kInstructionsLimit) : FileRead{};
+  if (read.status == FileRead::Status::Missing) {
     ShowMessage(m, launcher_text::kNoInstructions);
     return;
   }
-  const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-  const std::vector<std::string> rows = ScreenRowsOf(text);
+  if (read.status == FileRead::Status::Failed) {
+    ShowMessage(m, launcher_text::WithReason("Can't read gfhike2.doc", read.reason,
+                                             launcher_text::kInstructionsUnreadableJoke));
+    return;
+  }
+  std::vector<std::string> rows = ScreenRowsOf(read.bytes);
+  if (read.cut) {
+    const std::vector<std::string> more = ScreenRowsOf(launcher_text::kInstructionsCut);
+    rows.insert(rows.end(), more.begin(), more.end());
+  }
 
   std::vector<std::string> page;  // as told: any key goes on, Esc or q leaves
   const auto tell = [&m, &page](MeaningKind kind) {

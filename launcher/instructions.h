@@ -12,6 +12,8 @@ namespace gf {
 class Machine;
 
 inline constexpr const char* kInstructionsFileName = "gfhike2.doc";
+// Far more than anyone pages through; a longer file is shown up to here.
+inline constexpr std::size_t kInstructionsLimit = 1024 * 1024;
 
 // The screen rows a text takes: long lines wrap at 80 columns, tabs expand.
 std::vector<std::string> ScreenRowsOf(std::string_view text);

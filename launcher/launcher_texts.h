@@ -1,6 +1,7 @@
 #pragma once
 // The launcher's own complaints about files, one message box each.
 #include <array>
+#include <string>
 #include <string_view>
 
 namespace gf::launcher_text {
@@ -14,6 +15,21 @@ inline constexpr std::string_view kRecordGarbled = "That saved game is garbled j
 inline constexpr std::string_view kMacrosUnwritable = "Couldn't write fkeys.gf2! Your F-keys only last till you quit.";
 inline constexpr std::string_view kNoCommas = "No commas in F-key commands, dingbat. Try again.";
 inline constexpr std::string_view kNoInstructions = "Can't find gfhike2.doc. Guess you'll have to wing it, genius.";
+
+inline constexpr std::string_view kSaveUnreadableJoke = "Computer's being a jerk.";
+inline constexpr std::string_view kMacrosUnreadableJoke = "Stuck with the boring old F-keys.";
+inline constexpr std::string_view kInstructionsUnreadableJoke = "Wing it, genius.";
+inline constexpr std::string_view kInstructionsCut =
+    "[The rest of gfhike2.doc was left out. Over a megabyte of help? Get a life.]";
+
+// "What: the system's reason. Joke", the joke left off when the box has no
+// room for it.
+inline std::string WithReason(std::string_view what, std::string_view reason, std::string_view joke) {
+  constexpr std::size_t kBoxRoom = 76;
+  const std::string plain = std::string(what) + ": " + std::string(reason) + ".";
+  const std::string full = plain + " " + std::string(joke);
+  return full.size() <= kBoxRoom ? full : plain.substr(0, kBoxRoom);
+}
 
 inline constexpr std::array kAll = {kSaveUnreadable, kSaveUnwritable, kStateTooWeird, kRecordMissing, kRecordCutShort,
                                     kRecordGarbled,  kMacrosUnwritable, kNoCommas,    kNoInstructions};

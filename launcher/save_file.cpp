@@ -1,5 +1,7 @@
 #include "launcher/save_file.h"
 
+#include <algorithm>
+
 #include "files/text_lines.h"
 #include "launcher/save_codec.h"
 #include "state/number_form.h"
@@ -8,6 +10,8 @@ namespace gf {
 
 namespace {
 constexpr char kMarkerStart[] = "\x0e\x15";
+constexpr std::size_t kNameMax = 51;         // the save screen's name field
+constexpr std::size_t kRecordLineMax = 80;   // a value as the game writes one is far shorter
 
 bool IsMarker(const std::string& line) { return line.rfind(kMarkerStart, 0) == 0; }
 }  // namespace
@@ -58,6 +62,19 @@ void PutRecord(SaveFile& file, int slot, const std::vector<std::string>& values)
   kept.push_back(marker);
   kept.insert(kept.end(), values.begin(), values.end());
   file.records = std::move(kept);
+}
+
+SaveFile SoundPart(const SaveFile& file) {
+  SaveFile sound;
+  for (std::size_t n = 0; n < file.names.size(); ++n) sound.names[n] = file.names[n].substr(0, kNameMax);
+  for (int slot = 1; slot <= kSaveSlots; ++slot) {
+    const std::optional<std::vector<std::string>> record = FindRecord(file, slot);
+    if (!record) continue;
+    const bool shortLines = std::all_of(record->begin(), record->end(),
+                                        [](const std::string& line) { return line.size() <= kRecordLineMax; });
+    if (shortLines) PutRecord(sound, slot, *record);
+  }
+  return sound;
 }
 
 }  // namespace gf

@@ -22,12 +22,14 @@ constexpr int kNameFieldWidth = 51;  // columns 18 to 68
 // The save file as it stands; nullopt (after telling the player) when it is
 // there but cannot be read, since writing over it would lose every slot.
 std::optional<SaveFile> ReadSaveFile(LauncherContext& c) {
-  const FileRead read = c.files.Read(kSaveFileName);
+  const FileRead read = c.files.Read(kSaveFileName, kSaveFileLimit);
   if (read.status == FileRead::Status::Failed) {
-    ShowMessage(c.m, launcher_text::kSaveUnreadable);
+    ShowMessage(c.m, launcher_text::WithReason("Can't read the save file", read.reason, launcher_text::kSaveUnreadableJoke));
     return std::nullopt;
   }
-  return read.Ok() ? ParseSaveFile(read.bytes) : SaveFile{};
+  SaveFile file = read.Ok() ? ParseSaveFile(read.bytes) : SaveFile{};
+  file.cut = read.cut;
+  return file;
 }
 
 bool ConfirmOverwrite(Machine& m) {
@@ -61,8 +63,10 @@ bool WriteSlot(LauncherContext& c, int slot, const std::string& name) {
     ShowMessage(c.m, launcher_text::kStateTooWeird);
     return false;
   }
+  // A file far too long keeps what of its start can be the game's.
   const FileStore::Outcome outcome = c.files.Update(kSaveFileName, [&](const FileRead& now) {
     SaveFile file = now.Ok() ? ParseSaveFile(now.bytes) : SaveFile{};
+    if (now.cut) file = SoundPart(file);
     file.names[slot - 1] = name;
     PutRecord(file, slot, *record);
     return std::optional<std::string>(FormatSaveFile(file));
@@ -124,6 +128,10 @@ void RestoreGameScreen(LauncherContext& c) {
   const std::string& name = file->names[*slot - 1];
   if (name.empty()) {
     ShowMessage(c.m, "You're a MORON.");
+    return;
+  }
+  if (file->cut) {
+    ShowMessage(c.m, launcher_text::kRecordGarbled);
     return;
   }
   const std::optional<std::vector<std::string>> record = FindRecord(*file, *slot);

@@ -1,10 +1,9 @@
 #include "arcade/meatzapper/sprite_file.h"
 
 #include <cctype>
-#include <fstream>
-#include <sstream>
 #include <system_error>
 
+#include "files/file_store.h"
 #include "platform/graphics_screen.h"
 
 namespace gf::arcade {
@@ -43,7 +42,7 @@ std::string Quoted(std::string_view s) {
 std::optional<std::filesystem::path> SpriteFileIn(const std::filesystem::path& folder) {
   std::error_code ec;
   const std::filesystem::path exact = folder / kSpriteFileName;
-  if (std::filesystem::is_regular_file(exact, ec)) return exact;
+  if (std::filesystem::exists(exact, ec)) return exact;
   std::filesystem::directory_iterator it(folder, ec), end;
   for (; !ec && it != end; it.increment(ec)) {
     const std::string name = it->path().filename().string();
@@ -51,7 +50,7 @@ std::optional<std::filesystem::path> SpriteFileIn(const std::filesystem::path& f
     bool same = true;
     for (std::size_t i = 0; i < name.size() && same; ++i)
       same = std::tolower(static_cast<unsigned char>(name[i])) == kSpriteFileName[i];
-    if (same && it->is_regular_file(ec)) return it->path();
+    if (same && it->exists(ec)) return it->path();
   }
   return std::nullopt;
 }
@@ -117,21 +116,16 @@ std::optional<SpriteFileText> FindSpriteFile(const std::vector<std::filesystem::
   for (const auto& folder : folders) {
     const std::optional<std::filesystem::path> found = SpriteFileIn(folder);
     if (!found) continue;
-    const std::filesystem::path& path = *found;
-    std::error_code ec;
-    const std::uintmax_t size = std::filesystem::file_size(path, ec);
-    if (ec || size > kMaxSpriteFileBytes) {
+    const FileRead read = ReadFileUpTo(*found, kMaxSpriteFileBytes);
+    if (read.cut) {
       if (problem) *problem = "mz2.spr is far too big to be the shooter's pictures.";
       return std::nullopt;
     }
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    if (!in) {
-      if (problem) *problem = "mz2.spr cannot be read.";
+    if (!read.Ok()) {
+      if (problem) *problem = "mz2.spr cannot be read: " + (read.reason.empty() ? "it went away" : read.reason) + ".";
       return std::nullopt;
     }
-    return SpriteFileText{path, text.str()};
+    return SpriteFileText{*found, read.bytes};
   }
   if (problem) *problem = "mz2.spr is missing: the shooter has no pictures without it.";
   return std::nullopt;

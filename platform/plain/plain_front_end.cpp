@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "platform/clock.h"
+#include "platform/plain/input_lines.h"
 #include "platform/plain/plain_answers.h"
 #include "platform/plain/plain_text.h"
 
@@ -20,6 +21,7 @@ class PlainFrontEnd final : public FrontEnd {
   explicit PlainFrontEnd(PlainStreams streams)
       : streams_(std::move(streams)), narrator_([this](const std::string& line) { Out(line, true); }) {}
   ~PlainFrontEnd() override {
+    closing_ = true;
     narrator_.Flush();
     std::fflush(streams_.output);
   }
@@ -40,19 +42,34 @@ class PlainFrontEnd final : public FrontEnd {
     if (toScreen) {
       std::fputs(line.c_str(), streams_.output);
       std::fputc('\n', streams_.output);
+      Written();
     }
-    if (streams_.transcript) streams_.transcript(line);
+    if (streams_.listener) streams_.listener(line);
+    if (!streams_.transcript) return;
+    streams_.transcript->Write(line);
+    if (const std::optional<std::string> notice = streams_.transcript->TakeNotice()) {
+      std::fputs((*notice + "\n").c_str(), streams_.output);
+      Written();
+    }
+  }
+  // The reader has gone (`gfhike2 --plain | head -1`): nobody is left to
+  // play to, so the game ends in order, as at the end of input.
+  void Written() {
+    if (!std::ferror(streams_.output) || closing_) return;
+    ended_ = true;
+    throw InputEnded{};
   }
   // Asks for a line with `prompt`; throws InputEnded at the end of input.
   std::string Ask(const char* prompt);
-  std::optional<std::string> ReadInputLine();
+  std::optional<plain::TypedLine> ReadInputLine();
   Key Hand();
 
   PlainStreams streams_;
   plain::Narrator narrator_;
   std::optional<Meaning> asked_;  // what the player is asked now, if told
   bool ended_ = false;
-  std::string pending_;    // read but not yet a whole line
+  bool closing_ = false;
+  plain::InputLines lines_;
   std::size_t scriptAt_ = 0;
   std::deque<Key> queue_;  // keys of the last line, for the game to take
 };
@@ -110,39 +127,35 @@ std::string PlainFrontEnd::Ask(const char* prompt) {
   if (!streams_.echo) {
     std::fputs((more ? mark + " " : mark).c_str(), streams_.output);
     std::fflush(streams_.output);
+    Written();
   }
-  std::optional<std::string> line = ReadInputLine();
+  std::optional<plain::TypedLine> line = ReadInputLine();
   if (!line) {
     ended_ = true;
     if (!streams_.echo) std::fputc('\n', streams_.output);
+    if (lines_.Endless()) Out(plain::kEndlessInput, true);
     throw InputEnded{};
   }
   // The prompt and the line as one line, as the player saw them.
-  const std::string shown = more ? mark : mark + *line;
+  const std::string shown = more ? mark : mark + line->text;
   Out(shown, streams_.echo);
-  return *line;
+  if (line->cut) Out(plain::kLineCut, true);
+  return line->text;
 }
 
-std::optional<std::string> PlainFrontEnd::ReadInputLine() {
+std::optional<plain::TypedLine> PlainFrontEnd::ReadInputLine() {
   if (streams_.script) {
     if (scriptAt_ == streams_.script->size()) return std::nullopt;
-    return (*streams_.script)[scriptAt_++];
+    return plain::TypedLine{(*streams_.script)[scriptAt_++]};
   }
   for (;;) {
-    if (const auto nl = pending_.find('\n'); nl != std::string::npos) {
-      std::string line = pending_.substr(0, nl);
-      pending_.erase(0, nl + 1);
-      if (!line.empty() && line.back() == '\r') line.pop_back();
-      return line;
-    }
+    if (std::optional<plain::TypedLine> line = lines_.Next()) return line;
+    if (lines_.Endless()) return std::nullopt;
     char buffer[4096];
     const ssize_t n = ::read(streams_.input, buffer, sizeof buffer);
     if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) {
-      if (pending_.empty()) return std::nullopt;
-      return std::exchange(pending_, {});  // a last line without its line end
-    }
-    pending_.append(buffer, static_cast<std::size_t>(n));
+    if (n <= 0) return lines_.Last();
+    lines_.Add({buffer, static_cast<std::size_t>(n)});
   }
 }
 

@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "platform/front_end.h"
+#include "platform/plain/transcript.h"
 
 namespace gf {
 
@@ -35,8 +36,11 @@ struct PlainStreams {
   bool pause = false;
   // Lines to play instead of `input` (a replayed transcript).
   std::optional<std::vector<std::string>> script = {};
-  // Also gets every line printed and every line read (as "> line").
-  std::function<void(const std::string&)> transcript = {};
+  // Also gets every line printed and every line read (as "> line"); when
+  // it stops, one line says so.
+  TranscriptFile* transcript = nullptr;
+  // Gets the same lines as the transcript (the speech of --speak).
+  std::function<void(const std::string&)> listener = {};
 };
 
 std::unique_ptr<FrontEnd> MakePlainFrontEnd(PlainStreams streams = {});

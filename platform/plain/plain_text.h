@@ -40,6 +40,9 @@ inline constexpr const char* kInputMark = "> ";
 inline std::string InputLine(const std::string& typed) { return kInputMark + typed; }
 // The mark of a stop after a box (--pause); replaying skips it.
 inline constexpr const char* kMoreMark = "[more]";
+// After a line the reader cut (input_lines.h), and before input that was no text ends the game.
+inline constexpr const char* kLineCut = "(That line went on and on: only its first 1024 characters count.)";
+inline constexpr const char* kEndlessInput = "(Sixteen megabytes without a line end is no typing: the game stops reading here.)";
 
 // Turns the meanings told into lines, each told once: what is told waits
 // until the player is next asked (Flush), so a menu whose mark moved twice

@@ -2,127 +2,200 @@
 
 #include <algorithm>
 #include <array>
-#include <optional>
-#include <string>
-#include <unordered_map>
+#include <cstring>
+
+#include "platform/cp437.h"
+#include "platform/text_screen.h"
 
 namespace gf::term {
 namespace {
 
-constexpr std::uint8_t kUpperHalf = 0xDF;
-
-// The colour a block of pixels shows: the commonest colour other than black
-// when such pixels fill at least an eighth of it (a one-pixel line across
-// the block still shows), else black.
-int BlockColour(const GraphicsScreen& g, int x0, int y0, int x1, int y1) {
+// The commonest colour other than black among the pixels of [x0, x1) x
+// [y0, y1), or black when none is lit.
+int LitColour(const std::uint8_t* pixels, int width, int x0, int y0, int x1, int y1) {
   std::array<int, 16> count{};
-  int lit = 0;
   for (int y = y0; y < y1; ++y)
-    for (int x = x0; x < x1; ++x) {
-      const int c = g.Pixel(x, y);
-      if (c > 0) {
-        ++count[static_cast<std::size_t>(c)];
-        ++lit;
-      }
-    }
-  const int area = std::max((x1 - x0) * (y1 - y0), 1);
-  if (lit * 8 < area) return 0;
-  return static_cast<int>(std::max_element(count.begin() + 1, count.end()) - count.begin());
+    for (int x = x0; x < x1; ++x) ++count[pixels[y * width + x] & 15];
+  count[0] = 0;
+  const auto most = std::max_element(count.begin(), count.end());
+  return *most == 0 ? 0 : static_cast<int>(most - count.begin());
 }
 
-// Glyph bitmaps (one bit a pixel, row by row) to their codes, for each font.
-using GlyphIndex = std::unordered_map<std::string, std::uint8_t>;
-
-std::string Bits(const Font& font, std::uint8_t code) {
-  std::string rows;
-  for (int y = 0; y < font.Height(); ++y) rows.push_back(static_cast<char>(font.Row(code, y)));
-  return rows;
-}
-
-const GlyphIndex& IndexFor(const Font& font) {
-  static std::unordered_map<const Font*, GlyphIndex> indexes;
-  auto [it, fresh] = indexes.try_emplace(&font);
-  if (fresh) {
-    // Lower codes win where two codes share a drawing (0 and the blank, say).
-    for (int code = 255; code >= 1; --code) it->second[Bits(font, static_cast<std::uint8_t>(code))] = static_cast<std::uint8_t>(code);
-  }
-  return it->second;
-}
+// The pixel edges of `parts` equal slices of `length` pixels: slice i is
+// [Edge(i), Edge(i + 1)), at least one pixel even where slices outnumber pixels.
+struct Slices {
+  int length, parts;
+  int Start(int i) const { return std::min(i * length / parts, length - 1); }
+  int End(int i) const { return std::max(Start(i) + 1, std::min((i + 1) * length / parts, length)); }
+};
 
 }  // namespace
 
-std::optional<GlyphMatch> MatchGlyph(const Font& font, const std::uint8_t* pixels) {
-  const int h = font.Height();
-  int a = pixels[0], b = -1;
-  for (int i = 0; i < 8 * h; ++i) {
-    if (pixels[i] == a) continue;
-    if (b == -1) b = pixels[i];
-    else if (pixels[i] != b) return std::nullopt;  // three colours: a picture, not text
+const GlyphIndex& PictureComposer::IndexFor(const Font& font) {
+  if (font_ != &font) {
+    index_ = std::make_unique<GlyphIndex>(font);
+    font_ = &font;
   }
-  if (b == -1) return std::nullopt;
-  const GlyphIndex& index = IndexFor(font);
-  // Either colour may be the glyph's; try the pixels of each as the lit ones.
-  for (int pass = 0; pass < 2; ++pass) {
-    const int fg = pass == 0 ? b : a, bg = pass == 0 ? a : b;
-    std::string rows(static_cast<std::size_t>(h), '\0');
-    for (int y = 0; y < h; ++y) {
-      unsigned char bits = 0;
-      for (int x = 0; x < 8; ++x)
-        if (pixels[y * 8 + x] == fg) bits |= static_cast<unsigned char>(0x80 >> x);
-      rows[static_cast<std::size_t>(y)] = static_cast<char>(bits);
-    }
-    if (auto it = index.find(rows); it != index.end()) {
-      const std::uint8_t code = it->second;
-      // Blocks and shades stay blocks: they are pictures, not text.
-      if (code == 0xDB || code == 0xDC || code == 0xDD || code == 0xDE || code == kUpperHalf) continue;
-      return GlyphMatch{code, static_cast<std::uint8_t>(fg), static_cast<std::uint8_t>(bg)};
-    }
-  }
-  return std::nullopt;
+  return *index_;
 }
 
-BlockPicture HalfBlocks(const GraphicsScreen& g, int termCols, int termRows) {
-  BlockPicture p;
-  const int textCols = g.Cols(), textRows = GraphicsScreen::kRows;
-  p.scale = std::max(1, std::min(termCols / textCols, termRows / textRows));
-  p.cols = textCols * p.scale;
-  p.rows = textRows * p.scale;
+void PictureComposer::Start(const GraphicsScreen& g, int termCols, int termRows) {
+  BlockPicture& p = picture_;
+  p.scale = std::max(1, std::min(termCols / kScreenCols, termRows / kScreenRows));
+  p.cols = kScreenCols * p.scale;
+  p.rows = kScreenRows * p.scale;
   p.left = std::max(0, (termCols - p.cols) / 2);
   p.top = std::max(0, (termRows - p.rows) / 2);
-  p.cells.resize(static_cast<std::size_t>(p.cols * p.rows));
-  const int cellH = g.CellHeight();
+  p.cells.assign(static_cast<std::size_t>(p.cols * p.rows), PictureCell{});
+  text_.assign(static_cast<std::size_t>(g.Cols() * GraphicsScreen::kRows), std::nullopt);
+}
 
-  // Text first: a text cell that is one glyph shows as that character, in
-  // the first of its terminal cells when it has several (the rest in its
-  // background), so larger terminals keep text readable too.
-  std::vector<std::optional<GlyphMatch>> text(static_cast<std::size_t>(textCols * textRows));
-  std::vector<std::uint8_t> glyph(static_cast<std::size_t>(8 * cellH));
-  for (int row = 0; row < textRows; ++row)
-    for (int col = 0; col < textCols; ++col) {
-      for (int y = 0; y < cellH; ++y)
-        for (int x = 0; x < 8; ++x)
-          glyph[static_cast<std::size_t>(y * 8 + x)] = static_cast<std::uint8_t>(g.Pixel(col * 8 + x, row * cellH + y));
-      text[static_cast<std::size_t>(row * textCols + col)] = MatchGlyph(g.TextFont(), glyph.data());
+// The screen scrolled its rows 1-24 up: so do the cells kept, and the rows
+// that came in are worked out anew.
+void PictureComposer::ScrollBy(int textRows, const GraphicsScreen& g) {
+  const auto cols = static_cast<std::size_t>(g.Cols());
+  std::move(text_.begin() + static_cast<long>(textRows * cols), text_.begin() + static_cast<long>(kTextRows * cols), text_.begin());
+  const auto rowCells = static_cast<std::size_t>(picture_.cols * picture_.scale);
+  auto& cells = picture_.cells;
+  std::move(cells.begin() + static_cast<long>(textRows * rowCells), cells.begin() + static_cast<long>(kTextRows * rowCells),
+            cells.begin());
+}
+
+// The text cells whose pixels differ from the shown screen's, whose rows
+// 1-24 are `scrolled` text rows further down; the rows a scroll brought in
+// are changed throughout.
+std::vector<bool> PictureComposer::ChangedTextCells(const GraphicsScreen& g, int scrolled) const {
+  const int cols = g.Cols(), h = g.CellHeight(), w = g.Width();
+  const std::uint8_t* now = g.Pixels().data();
+  const std::uint8_t* was = shown_->Pixels().data();
+  const auto bandSize = static_cast<std::size_t>(h * w);
+  std::vector<bool> changed(static_cast<std::size_t>(cols * GraphicsScreen::kRows), false);
+  for (int row = 0; row < GraphicsScreen::kRows; ++row) {
+    const bool scrolls = row < kTextRows;
+    if (scrolls && row >= kTextRows - scrolled) {
+      std::fill_n(changed.begin() + row * cols, cols, true);
+      continue;
     }
-
-  for (int row = 0; row < p.rows; ++row) {
-    for (int col = 0; col < p.cols; ++col) {
-      Cell& out = p.cells[static_cast<std::size_t>(row * p.cols + col)];
-      if (const auto& m = text[static_cast<std::size_t>((row / p.scale) * textCols + col / p.scale)]) {
-        const bool first = col % p.scale == 0 && row % p.scale == (p.scale - 1) / 2;
-        out = first ? Cell{m->code, m->fg, m->bg} : Cell{' ', m->bg, m->bg};
-        continue;
+    const std::uint8_t* band = now + static_cast<std::size_t>(row) * bandSize;
+    const std::uint8_t* before = was + static_cast<std::size_t>(scrolls ? row + scrolled : row) * bandSize;
+    if (std::memcmp(band, before, bandSize) == 0) continue;
+    // A cell's row of pixels is eight bytes: compared as one word, line by
+    // line of the band, in the order they lie in memory.
+    static_assert(Font::kWidth == sizeof(std::uint64_t));
+    for (int y = 0; y < h; ++y) {
+      const std::uint8_t* line = band + static_cast<std::size_t>(y * w);
+      const std::uint8_t* lineBefore = before + static_cast<std::size_t>(y * w);
+      for (int col = 0; col < cols; ++col) {
+        std::uint64_t a = 0, b = 0;
+        std::memcpy(&a, line + col * Font::kWidth, sizeof a);
+        std::memcpy(&b, lineBefore + col * Font::kWidth, sizeof b);
+        if (a != b) changed[static_cast<std::size_t>(row * cols + col)] = true;
       }
-      // Pixel bounds of the cell's two halves.
-      const int x0 = col * g.Width() / p.cols, x1 = (col + 1) * g.Width() / p.cols;
-      const int yTop = (2 * row) * g.Height() / (2 * p.rows), yMid = (2 * row + 1) * g.Height() / (2 * p.rows);
-      const int yEnd = (2 * row + 2) * g.Height() / (2 * p.rows);
-      const int top = BlockColour(g, x0, yTop, x1, yMid), bottom = BlockColour(g, x0, yMid, x1, yEnd);
-      out = top == bottom ? Cell{' ', static_cast<std::uint8_t>(top), static_cast<std::uint8_t>(top)}
-                          : Cell{kUpperHalf, static_cast<std::uint8_t>(top), static_cast<std::uint8_t>(bottom)};
     }
   }
+  return changed;
+}
+
+// One cell as blocks: each block's colour by its lit pixels; black (or else
+// the commonest) the background, every other block lit in the commonest
+// of the other colours, so no lit block goes dark.
+PictureCell PictureComposer::Blocks(const GraphicsScreen& g, int col, int row) const {
+  const BlockGrid grid = GridOf(style_);
+  const Slices across{g.Width(), picture_.cols * grid.across}, down{g.Height(), picture_.rows * grid.down};
+  // A dark cell, the commonest kind, is known without counting colours.
+  const int x0 = across.Start(col * grid.across), x1 = across.End((col + 1) * grid.across - 1);
+  const int y0 = down.Start(row * grid.down), y1 = down.End((row + 1) * grid.down - 1);
+  unsigned any = 0;
+  for (int y = y0; y < y1; ++y)
+    for (const std::uint8_t* px = g.Pixels().data() + y * g.Width() + x0, *end = px + (x1 - x0); px < end; ++px) any |= *px & 15u;
+  if (any == 0) return {U' ', 0, 0};
+  std::array<int, 8> colour{};
+  std::array<int, 16> blocks{};
+  for (int j = 0; j < grid.down; ++j)
+    for (int i = 0; i < grid.across; ++i) {
+      const int sx = col * grid.across + i, sy = row * grid.down + j;
+      const int c = LitColour(g.Pixels().data(), g.Width(), across.Start(sx), down.Start(sy), across.End(sx), down.End(sy));
+      colour[static_cast<std::size_t>(j * grid.across + i)] = c;
+      ++blocks[static_cast<std::size_t>(c)];
+    }
+  const auto commonest = [&blocks](int except) {
+    int best = -1;
+    for (int c = 0; c < 16; ++c)
+      if (c != except && blocks[static_cast<std::size_t>(c)] > 0 && (best < 0 || blocks[static_cast<std::size_t>(c)] > blocks[static_cast<std::size_t>(best)]))
+        best = c;
+    return best;
+  };
+  const int bg = blocks[0] > 0 ? 0 : commonest(-1);
+  const int fg = commonest(bg);
+  unsigned lit = 0;
+  for (int k = 0; k < grid.Count(); ++k)
+    if (colour[static_cast<std::size_t>(k)] != bg) lit |= 1u << k;
+  const auto dos = [](int c) { return static_cast<std::uint8_t>(c); };
+  if (lit == 0) return {U' ', dos(bg), dos(bg)};
+  if (lit == (1u << grid.Count()) - 1) return {U' ', dos(fg), dos(fg)};
+  if (style_ == BlockStyle::Half && lit == 2) return {BlockCharacter(style_, 1), dos(bg), dos(fg)};
+  return {BlockCharacter(style_, lit), dos(fg), dos(bg)};
+}
+
+const BlockPicture& PictureComposer::Compose(const GraphicsScreen& g, int termCols, int termRows) {
+  const int scale = std::max(1, std::min(termCols / kScreenCols, termRows / kScreenRows));
+  const bool sameFrame = shown_ && shown_->Mode() == g.Mode() && picture_.scale == scale &&
+                         picture_.left == std::max(0, (termCols - kScreenCols * scale) / 2) &&
+                         picture_.top == std::max(0, (termRows - kScreenRows * scale) / 2);
+  const std::uint64_t scrolled = sameFrame ? g.Scrolls() - shown_->Scrolls() : 0;
+  const bool anew = !sameFrame || g.Scrolls() < shown_->Scrolls() || scrolled >= static_cast<std::uint64_t>(kTextRows);
+  std::vector<bool> changed;
+  if (anew) {
+    Start(g, termCols, termRows);
+    changed.assign(static_cast<std::size_t>(g.Cols() * GraphicsScreen::kRows), true);
+  } else {
+    if (scrolled > 0) ScrollBy(static_cast<int>(scrolled), g);
+    changed = ChangedTextCells(g, static_cast<int>(scrolled));
+  }
+
+  const int textCols = g.Cols(), cellH = g.CellHeight();
+  const GlyphIndex& index = IndexFor(g.TextFont());
+  const bool spread = picture_.cols > textCols;
+  for (std::size_t i = 0; i < changed.size(); ++i)
+    if (changed[i]) {
+      const int row = static_cast<int>(i) / textCols, col = static_cast<int>(i) % textCols;
+      text_[i] = index.Match(g.Pixels().data() + row * cellH * g.Width() + col * Font::kWidth, g.Width());
+      if (text_[i] && !ShownAsText(text_[i]->code, spread)) text_[i].reset();
+    }
+
+  // Text rows without a change leave their terminal rows alone: most of them, in a frame.
+  std::vector<char> rowChanged(GraphicsScreen::kRows, 0);
+  for (std::size_t i = 0; i < changed.size(); ++i)
+    if (changed[i]) rowChanged[i / static_cast<std::size_t>(textCols)] = 1;
+
+  BlockPicture& p = picture_;
+  const int across = p.cols / textCols, down = p.rows / GraphicsScreen::kRows;  // terminal cells per text cell
+  const Slices xs{g.Width(), p.cols}, ys{g.Height(), p.rows};
+  for (int row = 0; row < p.rows; ++row) {
+    const int textTop = ys.Start(row) / cellH, textBottom = (ys.End(row) - 1) / cellH;
+    if (std::find(rowChanged.begin() + textTop, rowChanged.begin() + textBottom + 1, 1) == rowChanged.begin() + textBottom + 1)
+      continue;
+    for (int col = 0; col < p.cols; ++col) {
+      const int textLeft = xs.Start(col) / Font::kWidth, textRight = (xs.End(col) - 1) / Font::kWidth;
+      bool dirty = false;
+      for (int tr = textTop; tr <= textBottom && !dirty; ++tr)
+        for (int tc = textLeft; tc <= textRight && !dirty; ++tc) dirty = changed[static_cast<std::size_t>(tr * textCols + tc)];
+      if (!dirty) continue;
+      if (const auto& m = text_[static_cast<std::size_t>((row / down) * textCols + col / across)]) {
+        const bool first = col % across == 0 && row % down == (down - 1) / 2;
+        p.At(col, row) = first ? PictureCell{Cp437ToUnicode(m->code), m->fg, m->bg} : PictureCell{U' ', m->bg, m->bg};
+      } else {
+        p.At(col, row) = Blocks(g, col, row);
+      }
+    }
+  }
+  if (Shown() != &g) shown_ = g;
   return p;
+}
+
+BlockPicture HalfBlocks(const GraphicsScreen& screen, int termCols, int termRows, BlockStyle style) {
+  PictureComposer composer(style);
+  return composer.Compose(screen, termCols, termRows);
 }
 
 }  // namespace gf::term

@@ -75,6 +75,41 @@ void RequireCursorPlacing() {
   if (!places) throw std::runtime_error(term + " cannot place the cursor" + need);
 }
 
+// Terminals that draw the block characters themselves say who they are in
+// the environment; elsewhere the font decides, and only half blocks are sure.
+term::BlockDrawing BlockDrawingOfTerminal() {
+  const char* t = std::getenv("TERM");
+  const std::string term = t ? t : "";
+  if (std::getenv("KITTY_WINDOW_ID") || std::getenv("WEZTERM_EXECUTABLE") || term == "xterm-kitty" ||
+      term.rfind("foot", 0) == 0)
+    return term::BlockDrawing::Sextants;
+  if (std::getenv("VTE_VERSION") || std::getenv("KONSOLE_VERSION") || std::getenv("WT_SESSION") ||
+      std::getenv("ALACRITTY_WINDOW_ID"))
+    return term::BlockDrawing::Quadrants;
+  return term::BlockDrawing::Unknown;
+}
+
+// A setting that names no style is refused before the terminal is taken,
+// as a misspelt GFHIKE_DISPLAY is.
+term::BlockStyle BlockStyleOfTerminal(bool utf8) {
+  const char* setting = std::getenv("GFHIKE_BLOCKS");
+  if (setting && *setting && !term::BlockStyleNamed(setting))
+    throw std::runtime_error(std::string("GFHIKE_BLOCKS is \"") + setting +
+                             "\"; it may be \"half\", \"quadrants\", \"sextants\" or \"braille\"");
+  return term::ChooseBlockStyle(setting && *setting ? std::optional<std::string_view>(setting) : std::nullopt, utf8,
+                                BlockDrawingOfTerminal());
+}
+
+// This ncurses sends what it has written at every cursor move until the
+// screen has once been left and taken back, so a frame reached the
+// terminal in a dozen writes, each a syscall and a partial picture for the
+// terminal to show. Leaving the screen at once, before anything is drawn or
+// any mode set, and taking it back makes every update a single write.
+void WriteEachUpdateAtOnce() {
+  endwin();
+  doupdate();
+}
+
 // The keys the terminal description names (and the common sequences it may
 // leave out), as curses knows them.
 std::vector<term::KeyBinding> TerminalKeyBindings() {
@@ -155,7 +190,7 @@ class TerminalFrontEnd final : public FrontEnd {
   void PresentGraphics(const GraphicsScreen& screen) override;
 
  private:
-  void DrawGraphics(bool all, std::uint64_t scrolled);
+  void DrawGraphics(const term::BlockPicture& next, bool all, std::uint64_t scrolled);
   bool LargeEnough() const { return LINES >= kScreenRows && COLS >= kScreenCols; }
   void WaitUntilLargeEnough();
   void ShowTooSmall();
@@ -164,6 +199,8 @@ class TerminalFrontEnd final : public FrontEnd {
   bool PlaceCursor();  // true when the cursor moved
   void HandleResize();
   cchar_t CellToCurses(const Cell& cell);
+  cchar_t PictureCellToCurses(const term::PictureCell& cell);
+  cchar_t ToCurses(wchar_t ch, std::uint8_t fg, std::uint8_t bg);
   short PairFor(const term::CellLook& look);
   void SetUpColours();
   std::string RestoreSequence() const;
@@ -194,14 +231,16 @@ class TerminalFrontEnd final : public FrontEnd {
   bool shownValid_ = false;  // false: every cell is drawn on the next update
   bool cursorVisible_ = false;
   int cursorRow_ = -1, cursorCol_ = -1;  // where the cursor was last put
-  std::optional<GraphicsScreen> graphics_;  // the picture shown, while one is
-  term::BlockPicture shownBlocks_;          // its cells as the terminal has them
+  bool showingGraphics_ = false;    // a picture is on the terminal, not the text screen
+  term::PictureComposer composer_;  // its cells and the screen they show, worked out as it changes
+  term::BlockPicture shownBlocks_;  // its cells as the terminal has them
 };
 
 TerminalFrontEnd::TerminalFrontEnd() {
   AskForPromptWakeUps();
   std::setlocale(LC_ALL, "");
   utf8_ = std::strcmp(nl_langinfo(CODESET), "UTF-8") == 0;
+  composer_ = term::PictureComposer(BlockStyleOfTerminal(utf8_));
   if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO))
     throw std::runtime_error("Goofhike II needs a terminal (standard input and output)");
   RequireCursorPlacing();
@@ -218,6 +257,7 @@ TerminalFrontEnd::TerminalFrontEnd() {
     throw std::runtime_error("this terminal type is unknown to curses (check TERM)");
   }
   set_term(screen_);
+  WriteEachUpdateAtOnce();
   cbreak();
   noecho();
   nonl();
@@ -319,17 +359,28 @@ short TerminalFrontEnd::PairFor(const term::CellLook& look) {
   return pair;
 }
 
-cchar_t TerminalFrontEnd::CellToCurses(const Cell& cell) {
-  term::CellLook look = term::LookFor(cell.fg, cell.bg, colours_.mode);
+cchar_t TerminalFrontEnd::ToCurses(wchar_t ch, std::uint8_t fg, std::uint8_t bg) {
+  term::CellLook look = term::LookFor(fg, bg, colours_.mode);
   attr_t attrs = A_NORMAL;
   if (look.bold) attrs |= A_BOLD;
   if (look.reverse) attrs |= A_REVERSE;
-  wchar_t text[2] = {0, 0};
-  text[0] = utf8_ ? static_cast<wchar_t>(Cp437ToUnicode(cell.ch)) : static_cast<wchar_t>(static_cast<unsigned char>(Cp437ToAscii(cell.ch)));
-  if (text[0] == 0) text[0] = L' ';
+  wchar_t text[2] = {ch == 0 ? L' ' : ch, 0};
   cchar_t out{};
   setcchar(&out, text, attrs, PairFor(look), nullptr);
   return out;
+}
+
+cchar_t TerminalFrontEnd::CellToCurses(const Cell& cell) {
+  const wchar_t ch = utf8_ ? static_cast<wchar_t>(Cp437ToUnicode(cell.ch))
+                           : static_cast<wchar_t>(static_cast<unsigned char>(Cp437ToAscii(cell.ch)));
+  return ToCurses(ch, cell.fg, cell.bg);
+}
+
+// Outside UTF-8 the picture is half blocks and text, all in code page 437.
+cchar_t TerminalFrontEnd::PictureCellToCurses(const term::PictureCell& cell) {
+  if (utf8_) return ToCurses(static_cast<wchar_t>(cell.ch), cell.fg, cell.bg);
+  const std::uint8_t code = UnicodeToCp437(cell.ch).value_or('#');
+  return ToCurses(static_cast<wchar_t>(static_cast<unsigned char>(Cp437ToAscii(code))), cell.fg, cell.bg);
 }
 
 int TerminalFrontEnd::DrawChanged() {
@@ -362,8 +413,8 @@ bool TerminalFrontEnd::PlaceCursor() {
 void TerminalFrontEnd::Present(const TextScreen& screen) {
   wanted_ = screen;
   havePresented_ = true;
-  if (graphics_) {  // back from a graphics screen: every cell anew
-    graphics_.reset();
+  if (showingGraphics_) {  // back from a graphics screen: every cell anew
+    showingGraphics_ = false;
     shownValid_ = false;
     werase(stdscr);
   }
@@ -383,9 +434,9 @@ void TerminalFrontEnd::Present(const TextScreen& screen) {
 }
 
 void TerminalFrontEnd::RedrawAll() {
-  if (graphics_) {
+  if (showingGraphics_) {
     clearok(curscr, TRUE);
-    DrawGraphics(true, 0);
+    DrawGraphics(composer_.Compose(*composer_.Shown(), COLS, LINES), true, 0);
     return;
   }
   werase(stdscr);
@@ -397,22 +448,28 @@ void TerminalFrontEnd::RedrawAll() {
 }
 
 void TerminalFrontEnd::PresentGraphics(const GraphicsScreen& screen) {
-  const bool fresh = !graphics_ || graphics_->Mode() != screen.Mode();
-  const std::uint64_t scrolled = fresh ? 0 : screen.Scrolls() - graphics_->Scrolls();
-  graphics_ = screen;
+  const GraphicsScreen* shown = composer_.Shown();
+  const bool fresh = !showingGraphics_ || shown == nullptr || shown->Mode() != screen.Mode();
+  // The game presents at every wait; a frame it did not draw on costs nothing.
+  if (!fresh && screen.Version() == shown->Version() && screen.Scrolls() == shown->Scrolls() && LargeEnough())
+    return;
+  const std::uint64_t scrolled = fresh ? 0 : screen.Scrolls() - shown->Scrolls();
+  showingGraphics_ = true;
+  // Worked out even for a terminal too small: the composer keeps the screen
+  // to show once the terminal is large enough again.
+  const term::BlockPicture& next = composer_.Compose(screen, COLS, LINES);
   if (!LargeEnough()) {
     WaitUntilLargeEnough();
     return;
   }
-  DrawGraphics(fresh, scrolled);
+  DrawGraphics(next, fresh, scrolled);
 }
 
 // Draws the cells of the picture that differ from what the terminal shows.
 // When the picture scrolled by whole text rows, the terminal scrolls its
 // rows first (a few bytes instead of a screenful), so only the new bottom
 // rows and what else changed are drawn.
-void TerminalFrontEnd::DrawGraphics(bool all, std::uint64_t scrolled) {
-  term::BlockPicture next = term::HalfBlocks(*graphics_, COLS, LINES);
+void TerminalFrontEnd::DrawGraphics(const term::BlockPicture& next, bool all, std::uint64_t scrolled) {
   const bool sameFrame = !all && shownBlocks_.cols == next.cols && shownBlocks_.rows == next.rows &&
                          shownBlocks_.left == next.left && shownBlocks_.top == next.top;
   const int scrollRows = kTextRows * next.scale;
@@ -432,17 +489,17 @@ void TerminalFrontEnd::DrawGraphics(bool all, std::uint64_t scrolled) {
     std::copy(cells.begin() + static_cast<long>(by * width), cells.begin() + static_cast<long>(scrollRows * width), cells.begin());
     // The rows the scroll brought in hold the terminal's blank, not a picture cell.
     std::fill(cells.begin() + static_cast<long>((scrollRows - by) * width), cells.begin() + static_cast<long>(scrollRows * width),
-              Cell{0, 255, 255});
+              term::PictureCell{0, 255, 255});
   }
   const bool compare = sameFrame && !shownBlocks_.cells.empty();
   for (int row = 0; row < next.rows; ++row)
     for (int col = 0; col < next.cols; ++col) {
-      const Cell& cell = next.At(col, row);
+      const term::PictureCell& cell = next.At(col, row);
       if (compare && shownBlocks_.At(col, row) == cell) continue;
-      cchar_t cc = CellToCurses(cell);
+      cchar_t cc = PictureCellToCurses(cell);
       mvwadd_wch(stdscr, next.top + row, next.left + col, &cc);
     }
-  shownBlocks_ = std::move(next);
+  shownBlocks_ = next;
   wrefresh(stdscr);
 }
 

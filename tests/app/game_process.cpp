@@ -1,10 +1,11 @@
 #include "tests/app/game_process.h"
 
 #include <fcntl.h>
-#include <spawn.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <fstream>
 #include <iterator>
 #include <sstream>
@@ -28,16 +29,24 @@ std::string Slurp(const std::filesystem::path& p) {
 
 GameRun RunGameProcess(const std::filesystem::path& executable, const std::vector<std::string>& args,
                        const std::vector<std::string>& env, const std::filesystem::path& input,
-                       const std::filesystem::path& folder) {
+                       const std::filesystem::path& folder, const ProcessLimits& limits) {
   // Beside the folder, so the game starts in it as it is.
-  const std::filesystem::path outFile = folder.string() + ".stdout", errFile = folder.string() + ".stderr";
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_addopen(&actions, 0, input.c_str(), O_RDONLY, 0);
-  posix_spawn_file_actions_addopen(&actions, 1, outFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-  posix_spawn_file_actions_addopen(&actions, 2, errFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-  posix_spawn_file_actions_addchdir_np(&actions, folder.c_str());
+  const std::filesystem::path outFile = folder.string() + ".stdout";
+  const int in = ::open(input.c_str(), O_RDONLY | O_CLOEXEC);
+  const int out = ::open(outFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  if (in < 0 || out < 0) throw std::runtime_error("cannot open the game's input or output");
+  GameRun run = RunGameProcessOn(executable, args, env, in, out, folder, limits);
+  ::close(in);
+  ::close(out);
+  run.out = Slurp(outFile);
+  std::filesystem::remove(outFile);
+  return run;
+}
 
+GameRun RunGameProcessOn(const std::filesystem::path& executable, const std::vector<std::string>& args,
+                         const std::vector<std::string>& env, int input, int output,
+                         const std::filesystem::path& folder, const ProcessLimits& limits) {
+  const std::filesystem::path errFile = folder.string() + ".stderr";
   std::vector<std::string> argStrings = {executable.string()};
   argStrings.insert(argStrings.end(), args.begin(), args.end());
   std::vector<char*> argv, envp;
@@ -49,19 +58,29 @@ GameRun RunGameProcess(const std::filesystem::path& executable, const std::vecto
     if (const char* v = std::getenv(keep)) envStrings.push_back(std::string(keep) + "=" + v);
   for (std::string& e : envStrings) envp.push_back(e.data());
   envp.push_back(nullptr);
+  const int err = ::open(errFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+  if (err < 0) throw std::runtime_error("cannot open the game's error output");
 
-  pid_t pid = 0;
-  const int rc = posix_spawn(&pid, executable.c_str(), &actions, nullptr, argv.data(), envp.data());
-  posix_spawn_file_actions_destroy(&actions);
-  if (rc != 0) throw std::runtime_error("cannot start " + executable.string());
+  // Only async-signal-safe calls between fork and exec; a failure there
+  // ends the child with 127, as a shell's would.
+  const pid_t pid = ::fork();
+  if (pid < 0) throw std::runtime_error("cannot start " + executable.string());
+  if (pid == 0) {
+    if (::dup2(input, 0) < 0 || ::dup2(output, 1) < 0 || ::dup2(err, 2) < 0 || ::chdir(folder.c_str()) != 0) ::_exit(127);
+    if (!ApplyProcessLimits(limits)) ::_exit(127);
+    ::execve(executable.c_str(), argv.data(), envp.data());
+    ::_exit(127);
+  }
+  ::close(err);
   int wstatus = 0;
-  while (waitpid(pid, &wstatus, 0) < 0) {
+  rusage usage{};
+  while (::wait4(pid, &wstatus, 0, &usage) < 0 && errno == EINTR) {
   }
   GameRun run;
   run.status = WIFEXITED(wstatus) ? WEXITSTATUS(wstatus) : -1;
-  run.out = Slurp(outFile);
+  run.signal = WIFSIGNALED(wstatus) ? WTERMSIG(wstatus) : 0;
+  run.peakKb = usage.ru_maxrss;
   run.err = Slurp(errFile);
-  std::filesystem::remove(outFile);
   std::filesystem::remove(errFile);
   return run;
 }

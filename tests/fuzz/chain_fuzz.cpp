@@ -522,6 +522,8 @@ std::vector<std::string> CheckSavedSlots(const fs::path& folder, const SavedSlot
     std::string ended;
     {
       Machine machine(board, MachineOptions{false, 1});
+      // An F-key file that cannot be read is said so in a box first.
+      if (std::error_code ec; fs::is_directory(folder / kMacroFileName, ec)) board.Press(keys::kEnter);
       board.Press(keys::kDown).Press(keys::kEnter);
       for (int i = 1; i < slot; ++i) board.Press(keys::kDown);
       board.Press(keys::kEnter);

@@ -143,7 +143,7 @@ TEST(FKeySetup, EscOnAnEmptyEntryKeepsTheOldCommand) {
 
 TEST(FKeySetup, ADamagedFileCannotGarbleTheList) {
   LauncherRig r;
-  r.folder.Put(kMacroFileName, std::string(1 << 20, 'q') + "\x01\r\nab\x08\x08\x1b[2Jcd\r\n");
+  r.folder.Put(kMacroFileName, std::string(kMacroFileLimit / 2, 'q') + "\x01\r\nab\x08\x08\x1b[2Jcd\r\n");
   OpenEditor(r);
   r.Run();
   EXPECT_EQ(r.h.Text(5, 33, 25), "F1: " + std::string(19, 'q') + "\x1b ");

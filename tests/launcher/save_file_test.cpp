@@ -91,5 +91,27 @@ TEST(SaveFile, FormatParseRoundTrip) {
   EXPECT_EQ(back.records, f.records);
 }
 
+// A file far too long was cut to its start: a save into it keeps the names
+// and the whole records, drops the rest, and leaves a file that is read
+// whole again.
+TEST(SaveFile, TheSoundPartOfAFileTooLongIsSmallAndKeepsTheGoodRecords) {
+  SaveFile f;
+  f.names[0] = std::string(200000, 'n');
+  f.names[2] = "kept";
+  PutRecord(f, 3, FakeRecord('k'));
+  std::vector<std::string> junk = FakeRecord('j');
+  junk[5] = std::string(100000, 'j');
+  PutRecord(f, 4, junk);
+  f.records.insert(f.records.begin(), std::string(100000, 'x'));  // a line of no record
+  f.cut = true;
+  const SaveFile sound = SoundPart(f);
+  EXPECT_EQ(sound.names[0], std::string(51, 'n'));
+  EXPECT_EQ(sound.names[2], "kept");
+  EXPECT_EQ(FindRecord(sound, 3), FakeRecord('k'));
+  EXPECT_FALSE(FindRecord(sound, 4));
+  EXPECT_FALSE(sound.cut);
+  EXPECT_LT(FormatSaveFile(sound).size(), kSaveFileLimit);
+}
+
 }  // namespace
 }  // namespace gf

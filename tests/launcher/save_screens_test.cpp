@@ -389,7 +389,7 @@ TEST(SaveScreen, UnreadableFileIsLeftAlone) {
   OpenSave(r);
   r.Keys().Type(" ");
   r.Run();
-  EXPECT_EQ(r.h.Messages(), std::vector<std::string>{std::string(launcher_text::kSaveUnreadable)});
+  EXPECT_EQ(r.h.Messages(), std::vector<std::string>{"Can't read the save file: Is a directory. Computer's being a jerk."});
   EXPECT_TRUE(OnMenu(r));
 }
 

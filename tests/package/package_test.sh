@@ -2,10 +2,10 @@
 # The Debian packages `make package` built, as Debian and a player get
 # them: lintian with no error or warning, the hardening flags, the debug
 # information in the -dbgsym package, an honest Installed-Size, the
-# AppStream data, SDL needed by gfhike2-sdl alone; then the packages
-# unpacked into a scratch root (dpkg -x) and a short game played from its
-# /usr/games/gfhike2 with HOME in a fresh folder, the save and the F-keys
-# looked for in the XDG folders.
+# AppStream data, SDL needed by gfhike2-sdl alone, speech suggested and not
+# needed; then the packages unpacked into a scratch root (dpkg -x) and a
+# short game played from its /usr/games/gfhike2 with HOME in a fresh
+# folder, the save and the F-keys looked for in the XDG folders.
 #
 #   package_test.sh PACKAGE_DIR
 set -u
@@ -66,6 +66,9 @@ echo "== the window and the sound are gfhike2-sdl's, which alone needs SDL"
 dpkg-deb -f "$deb" Depends | grep -q 'libsdl2' && fail "gfhike2 depends on SDL: $(dpkg-deb -f "$deb" Depends)"
 dpkg-deb -f "$deb" Recommends | grep -q '^gfhike2-sdl ' || fail "gfhike2 does not recommend gfhike2-sdl"
 dpkg-deb -f "$sdl" Depends | grep -q 'libsdl2' || fail "gfhike2-sdl does not depend on SDL"
+# Speech is opened only when asked for, so its library is no dependency.
+dpkg-deb -f "$deb" Depends | grep -q 'libspeechd' && fail "gfhike2 depends on the speech library: $(dpkg-deb -f "$deb" Depends)"
+dpkg-deb -f "$deb" Suggests | grep -q 'speech-dispatcher' || fail "gfhike2 does not suggest speech-dispatcher"
 module=$(cd "$WORK/sdl-root" && find usr -name gfhike2-sdl.so | head -n 1)
 [ -n "$module" ] || fail "gfhike2-sdl has no gfhike2-sdl.so"
 DISPLAY=:987654 SDL_VIDEODRIVER=x11 "$GAME" --window </dev/null >/dev/null 2>"$WORK/err.txt"

@@ -272,6 +272,31 @@ TEST(Transcript, TheSpeedScreenSaysItsSpeedInWordsEachTimeItChanges) {
                                             "Speed: 15 of 32 (slow ... fast)", "> [esc]"}));
 }
 
+// A full disk: one box over the screen says the transcript stopped, takes
+// its key, and the game goes on under it as if nothing happened.
+TEST(Transcript, ThatCanNoLongerBeWrittenSaysSoOnceInABoxAndTheGamePlaysOn) {
+  HeadlessFrontEnd keys;
+  keys.Press(" ").Press(keys::kEnter).Type("x").Line("get seat").Press(keys::kEnter);
+  std::FILE* full = std::fopen("/dev/full", "w");
+  ASSERT_NE(full, nullptr);
+  {
+    auto recorder = MakeTranscriptFrontEnd(keys, full);
+    Machine machine(*recorder, MachineOptions{false, 1});
+    const ProgramRegistry registry = GameRegistry();
+    GameState state;
+    Runner runner(machine, registry, ShowNotice);
+    EXPECT_THROW(runner.Run(kLauncherName, state), ScriptEnded);
+    EXPECT_EQ(state.Score, 5) << "the seat was got: the game went on";
+  }
+  std::fclose(full);
+  int boxes = 0;
+  for (const TextScreen& screen : keys.WaitScreens())
+    if (screen.RowText(12).find("Transcript stopped (No space left on device). Playing on without it.") !=
+        std::string::npos)
+      ++boxes;
+  EXPECT_EQ(boxes, 1);
+}
+
 TEST(Transcript, TheHeaderNamesTheDateAndTheSeed) {
   const std::string header = TranscriptHeader(1766534400, 4242);  // late December 2025
   EXPECT_TRUE(std::regex_search(header, std::regex(R"(^=== Goofhike II transcript, 2025-12-2\d \d\d:\d\d:\d\d )")))

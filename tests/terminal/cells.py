@@ -11,6 +11,10 @@
 #       the text shows somewhere on one row
 #   cells.py show ROW
 #       prints the row's cells, one a line: column, character, FG, BG, bold
+#   cells.py same FILE
+#       the pane looks as the capture in FILE does: the same characters in
+#       the same colours, but for the foreground of a blank, which does not
+#       show (and the blanks that end a row, which tmux leaves out)
 #
 # Rows and columns count from 1 and count characters, not bytes, so a box or
 # shading character takes one column. Colours are 0-255 palette numbers, as
@@ -106,6 +110,24 @@ def main():
 
     def at(row, col):
         return row[col - 1] if 0 < col <= len(row) else BLANK
+
+    if what == "same":
+        with open(sys.argv[2], "rb") as f:
+            other = parse(f.read().decode("utf-8", "replace").split("\n"))
+
+        def look(cell):
+            return (" ", cell[2]) if cell[0] == " " else cell
+
+        for r in range(1, max(len(grid), len(other)) + 1):
+            mine, theirs = row_of(r), other[r - 1] if r <= len(other) else []
+            for c in range(1, max(len(mine), len(theirs)) + 1):
+                a, b = at(mine, c), at(theirs, c)
+                if c > min(len(mine), len(theirs)) and a[0] == b[0] == " ":
+                    continue
+                if look(a) != look(b):
+                    print(f"cell {r},{c}: {a} here, {b} in {sys.argv[2]}")
+                    return 1
+        return 0
 
     if what == "find":
         want = arg(2)

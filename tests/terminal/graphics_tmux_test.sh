@@ -3,8 +3,9 @@
 # 80 x 25, read back with capture-pane -e. Pixels show as upper half blocks
 # in their two colours, text printed on the picture as text, a scroll moves
 # it all up one row, a larger terminal shows finer blocks, the 320 x 200
-# screen sits centred, the text screen comes back whole, and quitting gives
-# the terminal back.
+# screen fills the terminal (its text spread out), the text screen comes back whole, and quitting gives
+# the terminal back. Frames scrolled and drawn one by one end on the very
+# picture drawn whole.
 #
 #   graphics_tmux_test.sh GRAPHICS_PROBE
 #
@@ -50,19 +51,42 @@ check pic text 22 67 "         "
 $T resize-window -t pic -x 80 -y 25
 wait_text pic 11 34 "Death 'o' You"
 
-echo "== the 320 x 200 screen, centred"
+echo "== the 320 x 200 screen fills the terminal as the text screen does"
 keys pic l
-wait_text pic 12 35 "GAME OVER!"
-cell pic 12 35 G 15 0
+wait_text pic 12 29 "G A M E   O V E R !"
+cell pic 12 29 G 15 0
 
 echo "== back to the text screen, nothing of the picture left"
 keys pic t
 wait_text pic 1 1 "Text again"
 check pic text 1 11 "                    "
-check pic text 12 35 "          "
+check pic text 12 29 "                   "
 
 echo "== the terminal given back"
 keys pic q
 wait_somewhere pic "ended rc=0 modes=same"
 terminal_given_back pic
+echo "== frames scrolled and drawn one by one leave the picture drawn whole"
+# The same seed, the same thirty frames: one pane shows each (the terminal
+# scrolls and only the changed cells are sent), the other only the last.
+for how in framed whole; do
+  start_session "$how" <<EOF
+env TERM=xterm-256color LANG=C.UTF-8 LC_ALL=C.UTF-8 GFHIKE_SEED=7 "$PROBE"
+EOF
+  wait_text "$how" 12 34 "Death 'o' You"
+done
+keys framed f
+keys whole w
+wait_text framed 25 1 "frames done"
+wait_text whole 25 1 "frames done"
+capture whole >"$WORK/whole.txt"
+check framed same "$WORK/whole.txt"
+grep -q "▀" "$WORK/whole.txt" || fail whole "the frames drew no blocks"
+
+echo "== a block style nobody knows is named and refused before the terminal is taken"
+start_session blocks <<EOF
+env TERM=xterm-256color LANG=C.UTF-8 LC_ALL=C.UTF-8 GFHIKE_BLOCKS=tiny "$PROBE"
+EOF
+wait_somewhere blocks "ended rc=1 modes=same"
+wait_somewhere blocks 'graphics_probe: GFHIKE_BLOCKS is "tiny"; it may be "half", "quadrants", "sextant'
 finish "graphics in the terminal"

@@ -2,10 +2,14 @@
 # The browser test: builds the page with `make web` (into build/web-test,
 # cached between runs and shared by both suites), fetches puppeteer-core
 # from npm once, and plays the page in Debian's chromium, on a desktop
-# (browser_test.mjs) and on an emulated phone (phone_test.mjs). Skips (77) where
+# (browser_test.mjs), on an emulated phone (phone_test.mjs) and for a player
+# who cannot see it (screen_reader_test.mjs). Skips (77) where
 # chromium, Emscripten, node or npm are missing, or npm cannot be reached.
-#   web_test.sh SOURCE_DIR
+# The game built for this machine plays the same keys as plain text, for
+# the page's live region to be read against.
+#   web_test.sh SOURCE_DIR PLAIN_GAME
 SRC=$1
+GAME=$2
 CHROMIUM=${GF_CHROMIUM:-/usr/bin/chromium}
 [ -x "$CHROMIUM" ] || { echo "SKIP: no chromium at $CHROMIUM (make deps installs it)"; exit 77; }
 command -v emcc >/dev/null 2>&1 || { echo "SKIP: no Emscripten to build the page (make deps installs it)"; exit 77; }
@@ -26,7 +30,7 @@ make -s -C "$SRC" web JOBS=${GF_WEB_JOBS:-4} WEB_OUT="$CACHE/page" WEB_DIR=build
   cat "$CACHE/build.log"; echo "FAIL: make web"; exit 1; }
 flock -u 9
 status=0
-for test in browser_test phone_test; do
-  node "$SRC/tests/web/$test.mjs" "$CACHE/page" "$CACHE/node_modules" "$CHROMIUM" || status=1
+for test in browser_test phone_test screen_reader_test; do
+  node "$SRC/tests/web/$test.mjs" "$CACHE/page" "$CACHE/node_modules" "$CHROMIUM" "$GAME" || status=1
 done
 exit $status

@@ -53,10 +53,11 @@ else
   echo "-- (no mount namespace here: SDL2 is not hidden)"
 fi
 
-# The libraries a process has mapped that a terminal game has no use for.
-window_libraries() { grep -o -E 'lib(SDL2|X11|xcb|wayland|pulse|asound|GL)[^ /]*\.so[^ ]*' "/proc/$1/maps" | sort -u | tr '\n' ' '; }
+# The libraries a process has mapped that a terminal game has no use for
+# (speech too: only --speak opens it).
+window_libraries() { grep -o -E 'lib(SDL2|X11|xcb|wayland|pulse|asound|GL|speechd)[^ /]*\.so[^ ]*' "/proc/$1/maps" | sort -u | tr '\n' ' '; }
 
-echo "== the built game in the terminal loads no window or sound library"
+echo "== the built game in the terminal loads no window, sound or speech library"
 start_session built <<SH
 cd "$WORK/plain" || exit 1
 env TERM=xterm-256color LANG=C.UTF-8 GFHIKE_WIPE=0 "$BUILT" --terminal

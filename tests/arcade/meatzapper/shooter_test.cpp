@@ -13,6 +13,7 @@
 #include "arcade/meatzapper/meatzapper.h"
 #include "platform/headless/headless_front_end.h"
 #include "platform/machine.h"
+#include "tests/arcade/meatzapper/meatzapper_game.h"
 #include "tests/testkit/screen_test.h"
 
 namespace gf::arcade {
@@ -458,17 +459,9 @@ TEST(Shooter, EachFrameLastsTheGameSpeedsFrame) {
 
 // --- the whole game through PlayMeatzapper ---------------------------------
 
-struct Game {
-  HeadlessFrontEnd fe;
-  Machine m{fe, MachineOptions{false, 1}};
-  Random rng{11};
-  ArcadeContext ctx{m, rng, 4000, {MZ2_DATA_DIR}};
+struct Game : MeatzapperGame {
   void Play() {
-    try {
-      PlayMeatzapper(ctx);
-    } catch (const ScriptEnded&) {
-      ADD_FAILURE() << "the shooter waited for a key the script does not have";
-    }
+    if (!PlayToTheEnd()) ADD_FAILURE() << "the shooter waited for a key the script does not have";
   }
 };
 

@@ -429,12 +429,15 @@ TEST(arcadeSpeed, GoodFilesReadAsTheirSpeed) {
   EXPECT_EQ(SpeedFileText(16000), " 16000 \r\n");
 }
 
-// A speed.gf2 that is a folder cannot be read: the middle speed, the line,
+// A speed.gf2 that is a folder cannot be read: the middle speed, the line
+// with the system's reason,
 // and Enter says the speed could not be kept without touching the folder.
 TEST(arcadeSpeed, AFileThatCannotBeReadOrWritten) {
   ArcadeRig r;
   std::filesystem::create_directory(r.folder / kSpeedFileName);
-  r.Check([&r] { EXPECT_NE(r.h.RowAscii(21).find(SpeedFileNotice(SpeedFileState::Unreadable)), std::string::npos); });
+  r.Check([&r] {
+    EXPECT_NE(r.h.RowAscii(21).find("speed.gf2: Is a directory: middle speed until you set one."), std::string::npos);
+  });
   r.ToSpeedScreen();
   r.Keys().Press(keys::kLeft).Press(keys::kEnter);
   r.Keys().Press(" ");  // the message

@@ -44,5 +44,6 @@ wait_somewhere play "Press any key to begin..."
 echo "== level 1: a frame standing, then walking right into the pit"
 # The first space begins, the second ends the level's start screen.
 keys play Space Space 5 6
-wait_somewhere play "2  mopmans remain"
+# The 320 x 200 screen fills the terminal, its text spread over two cells each.
+wait_somewhere play "2     m o p m a n s   r e m a i n"
 finish mopman
