@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The whole set-up: `make play` to play, `make test` to run every test;
 # `make install PREFIX=... [DESTDIR=...]` (of what `make game` built) and
 # `make package` (the Debian packages) for a player's system.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A program started by its own name (a link such as gfar3.dat, or the web
 // page's ?start=) instead of through the launcher's new game.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Which display the game opens: `--window` / `--terminal` / `--plain`, else
 // GFHIKE_DISPLAY=window|terminal|plain, else the terminal when started from

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // gfhike2 and its links gfar1.dat ... gfar6.dat: one executable that starts
 // with the program it is named after.
 #include <algorithm>

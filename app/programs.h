@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The programs of the game: each row of the table of programs
 // (state/program_table.h) with the code that makes it.

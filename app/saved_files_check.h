@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The player's files coming back from a copy kept outside the game (the web
 // page's "Import saves"): each is read by the game's own reader, and one

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The page's "Import saves" asks the game whether it would read each file
 // the player brought back (see saves_transfer.js). Called while the game
 // waits for a key; it only reads, so it never waits itself.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game as a web page: the launcher first, as on a PC. The page's script
 // has mounted the player's files at /saves (IndexedDB) and the shipped
 // files at /data before this starts.

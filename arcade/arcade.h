@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // gfar6.dat, the Goofcade: the arcade menu, the game-speed screen and the
 // way back to the mall. It hands the state block back to area 3 exactly as

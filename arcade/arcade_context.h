@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the arcade's games get from the arcade: the machine, the arcade's
 // random source, the game speed and where the shipped files are.

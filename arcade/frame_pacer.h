@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The one clock of the arcade's games. A frame is shown once, at the start
 // of its wait, and the wait lasts until the frame's deadline on the steady

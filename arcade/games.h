@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The arcade's games in the order of its menu: a game is one row here, and
 // the menu lists the games' titles above its own two items.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The arcade's games read moves as the keypad's digits: an arrow or the
 // keypad's 5 becomes the digit it shares a key with, so either key does the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The game speed the arcade keeps in "speed.gf2": its first line holds the
 // delay of the platform game's and the shooter's animation steps, in

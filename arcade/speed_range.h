@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The game speed's range: the delay of an animation step in counts of an
 // empty loop, 0 the fastest, 16000 the slowest; the speed bar moves it in

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The monsters that roam both the cave maze and the condemned mall: how
 // each one turns up and the figures of its fight. Each area lists the ones

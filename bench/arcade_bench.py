@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """A terminal game playing by itself in a pseudo-terminal: types the keys
 that get it going, then measures the CPU it takes and the bytes it writes
 over a spell of play. Used by bench/compare.sh, for this game's arcade and

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The arcade's frame pace from its frame trace.
 
 Runs each game with the pace tool (tests/arcade/pace/pace_run) for a while,

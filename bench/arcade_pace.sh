@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The arcade's frame pace: each game's frame trace over ten seconds at the
 # speeds 0, 8000 and 16000 (Bouncebox has one pace), headless on the virtual
 # clock and for real in a terminal of 80 x 25 and in a window under Xvfb:

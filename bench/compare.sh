@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # This game beside the classic terminal games, side by side in one run on
 # the same pseudo-terminal harness: nethack, bsdgames' adventure,
 # moon-buggy and ninvaders, those of them that are installed (it installs

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The arcade's frame trace (GFHIKE_FRAME_TRACE: a line per frame shown,
 the game's name, when the frame was shown and when it was due, in seconds
 of the steady clock) as figures: frames a second and the frame period's

@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Graphics benchmarks: the bytes and CPU of a picture scrolling every frame
 # at 30 frames a second in an 80 x 25 terminal; the idle CPU of the game's
 # window and the time to present one frame, in a real window under Xvfb.

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Graphics in a terminal: runs the graphics probe in a pseudo-terminal of
 80 x 25, lets it scroll a picture every frame at 30 frames a second for ten
 seconds (its "b" key), and measures the bytes it writes a second and the

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Runs a program in a pseudo-terminal of 80 x 25 and measures what it
 writes: the time to its first screen, the bytes of that screen, of a full
 repaint, of a message box over an unchanged screen and of an idle spell,

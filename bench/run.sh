@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Terminal benchmarks: idle CPU while waiting for a key, bytes written per
 # screen update, time to the first screen, peak memory.
 #

@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The web page's figures: the size of web/ (target: under 1 MB compressed),
 # load to the title menu (desktop, phone, offline from the service worker),
 # CPU of an idle tab. Builds the page (make web)

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The web page's figures in Debian's chromium (headless): time from the
 // page's load to the title menu (a desktop tab, a phone's, and a reload
 // with the network gone, from the service worker's cache), and the CPU of

@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The window's weight under Xvfb (an X server with no GPU): peak memory,
 # threads, libraries mapped (and of those OpenGL's), and CPU over 5 seconds,
 # at the title menu, the arcade's menu and in each arcade game.

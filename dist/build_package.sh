@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the Debian packages with dpkg-buildpackage from a fresh copy of the
 # source in PACKAGE_DIR/src, so that the worktree stays clean and the
 # packages land in PACKAGE_DIR.

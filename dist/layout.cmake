@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Where an installed game goes, the way Debian lays out games: the program
 # in games/, its data in share/games/gfhike2. The launcher and the arcade
 # find their data from where the program is (so a staged or moved install

@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Strips the installed programs and keeps their debug information apart,
 # as Debian does: PREFIX/lib/debug/.build-id/ab/cdef....debug, found by gdb
 # through the build id and named in the program by a debug link. The

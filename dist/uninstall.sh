@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Removes what the last `make install` from this build folder wrote, as its
 # list says, and the game's own folders once they are empty. Folders the
 # system shares (bin, games, share, man6) stay.

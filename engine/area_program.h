@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The frame every text area is built on: start-up, the turn loop, room
 // dispatch and the room block, and the small vocabulary of effects rooms

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The turn-based fight: fight-or-flee, the player's strike, the opponent's
 // strike, until someone drops or the player gets away.
 #include <string>

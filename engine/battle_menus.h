@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The battle's menus: fight or flee, the weapon, where to strike and what
 // to guard. Only Enter ends them; Esc is ignored.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Monsters that roam an area and turn up on a drawing pass now and then.
 #include <array>

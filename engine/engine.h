@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // An area program's copy of the adventure engine: its module data (the
 // command words, the engine switches, the last battle's outcome, the random

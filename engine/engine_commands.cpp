@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The word pass's own answers: the pets, the soda, eating, dropping and
 // the other jokes every room shares.
 #include "engine/engine_commands.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The commands the word pass answers itself, the same in every room. Each
 // shows its answer and returns true, or returns false (its case does not

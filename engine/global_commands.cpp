@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The first-word commands: tried on the first word as typed, before the
 // noise pass. Only the first matching row acts.
 #include <algorithm>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Grid areas (the cave maze, the condemned mall) place the player by
 // coordinates instead of room keys. A cell's open exits are flags; moving

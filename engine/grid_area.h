@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A grid area (the cave maze, the condemned mall): the player's place is a
 // cell (level, x, y) of a table instead of a named room. On every pass the

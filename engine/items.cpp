@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The carried items: the inventory window and what looking at one says.
 #include <cmath>
 #include <string_view>

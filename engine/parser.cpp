@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The noise pass and the word pass: filler words out, synonyms to the one
 // word the rooms test for, and the commands every room answers the same.
 #include <algorithm>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the noise and word passes make of a word, for the room tables'
 // check that no row waits for a word a room is never shown.

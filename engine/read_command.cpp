@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "engine/engine.h"
 #include "engine/screen/screen_helpers.h"
 #include "state/number_form.h"

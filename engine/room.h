@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A room as its table reads: key, description, handlers in order (words,
 // condition, effect), exits, fallback.

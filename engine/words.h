@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The command words of the current command, entries 1 to 10. Removing an
 // entry moves the later ones down and leaves the last used entry's old

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The files the game ships with (gfhike2.doc, mz2.spr): looked for in the
 // current folder first, as the game always had them, then beside the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The launcher's own files (save file, F-key file, and the arcade's speed
 // file) in one folder, the current directory unless told otherwise.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The game's text files: lines ending in CR LF. Reading also takes bare LF
 // or bare CR line ends, so a file edited on another system still loads.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The ten function-key macros and their file "fkeys.gf2". In memory a
 // macro is the command and one final character: Enter (code 13) when the

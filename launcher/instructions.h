@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // "View Instructions": pages "gfhike2.doc" a screenful at a time, like
 // `more`, then waits for a key.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The program the player starts: title screen and main menu, new game,
 // save and restore, F-key set-up, instructions and quit.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the launcher's screens share while it runs: the machine, the state
 // block, its files and the F-key macros it has loaded.

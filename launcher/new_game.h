@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // "Start New Game": the starting values, the introduction, and off to the
 // plane in area 1.

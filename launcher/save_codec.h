@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // One save slot's record: 46 lines that hold the whole state block, lightly
 // disguised so nobody edits them by eye, with two stored lengths that catch

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The save file "gfhike2.sgf": nine slot names, then the slots' records,
 // each a marker line and 46 value lines, in the order last written.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "launcher/slot_list.h"
 
 #include "engine/screen/screen_helpers.h"

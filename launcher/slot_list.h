@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The list of nine save slots that both the save and the restore screen show.
 #include <array>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The real clock, once for every front end that runs on one (a scripted
 // front end keeps a virtual clock instead).

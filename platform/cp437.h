@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Code page 437, the PC's character set, to Unicode and to ASCII look-alikes
 // (for terminals that are not UTF-8).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The PC's code-page-437 bitmap fonts, 8 pixels wide: 8 x 8 (the 320 x 200
 // screen), 8 x 14 (the 640 x 350 screen) and 8 x 16 (the window's text

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A front end that adds one thing to another (the speaker, a transcript)
 // and passes every other call on untouched, so a new FrontEnd call is

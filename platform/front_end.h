@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What a front end (terminal, headless, window) gives the machine: a way
 // to show the cell buffer (and, where it can, a graphics screen), blocking

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The PC's 16-colour graphics screens as a pixel buffer: 640 x 350 with text
 // rows of 14 pixels (80 x 25 cells) and 320 x 200 with 8 x 8 cells

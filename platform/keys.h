@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Keys as the game sees them: one character, or code 0 + scan code for an
 // extended key, exactly as the PC's keyboard buffer delivered them.

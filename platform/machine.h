@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The DOS-class PC as the game programs see it: the text screen, the
 // keyboard with its function-key assignment, the line editor, the clock and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the screen means, told beside its cells. The screen helpers (the
 // room window, message box, question, menu selector, pager, the arcade's

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The PC speaker's tones and BASIC's music macro language, turned into timed
 // tones in pure code; a front end only plays them.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A game waits most of the time and then has a frame to show at once. On a
 // busy machine the kernel may let a woken game wait for another program's

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // While one of these lives, the standard error goes nowhere. The sound and
 // window libraries complain there while they look for a device or a display

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A program's random source: uniform numbers in [0, 1). Seeded per program
 // start; tests can script the exact values a routine will draw.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the window shows, as pixels: the text screen through the 8 x 16 font
 // and the graphics screens pixel for pixel, in the VGA palette; and where in

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // On disk the folder is the store: the file store's own lock and atomic
 // replace do all the work. (The web page has its own, in platform/web.)
 #include "platform/storage.h"

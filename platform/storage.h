@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The player's files where the platform keeps them somewhere besides the
 // folder the game sees. On disk these do nothing: the folder is the store.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // BASIC's cursor over 25 rows of text, shared by the text screen and the
 // graphics screens' text: printing past the last column wraps before the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The 80 x 25 colour text screen as a cell buffer, with BASIC's cursor rules:
 // a current colour, a cursor, printing that wraps at column 80 and scrolls

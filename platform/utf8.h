@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // UTF-8 both ways, for every front end and tool. One rule for a bad byte
 // everywhere: a byte that can neither start nor go on with a well-formed

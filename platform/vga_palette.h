@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The VGA's 16 colours, the ones every front end shows the game in.
 #include <array>

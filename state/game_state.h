@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The block of 45 fields that every program receives and hands on, and that
 // a save slot holds. Numbers are single precision, as the game kept them.

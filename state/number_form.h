@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Numbers as the game prints and stores them: a blank before a non-negative
 // number, "-" before a negative one, no decimal point for whole values, no

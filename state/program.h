@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A program of the set (the launcher, an area, the arcade) and the ways it
 // ends: handing over to another program by name, or ending the game.

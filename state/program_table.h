@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The programs of the game, one row each. Everything else that lists them
 // reads this table: the registry, the links beside the executable (the

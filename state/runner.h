@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The program registry and the runner that carries GameState and the
 // function-key assignment (which live in the machine) across hand-overs.

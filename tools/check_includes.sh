@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Keeps the layers apart: the platform knows nothing of the game, the
 # arcade nothing of the launcher, the file store neither of them; and the
 # web build's compiler switch stays inside the web front end.

@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Fuzzes every reader of outside bytes with libFuzzer (the save, F-key,
 # speed and sprite files, plain input lines, the terminal's key bytes),
 # each from its corpus in the repository, and says how many inputs each run

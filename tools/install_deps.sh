@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the missing Debian packages, with sudo when not root.
 missing=$(sh "$(dirname "$0")/missing_packages.sh" "$@")
 [ -z "$missing" ] && exit 0

@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Prints the Debian packages the build needs that are not installed, and
 # of those named as arguments (the web page's: emscripten, chromium).
 # console-setup-linux: the VGA console fonts the game's fonts are made from;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Bouncebox, the jump game: a yellow square near the top of the screen,
 // blue walls with a gap scrolling up at it, red bars to jump over. One

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // "Meatzapper II Preview", the arcade's shooter: one stage of canned meat
 // against a ship with a beam, pellets and a short shield.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // mz2_render FILE OUT.ppm: lays every picture of a sprite file out the way
 // the shooter does, captures it, and writes the fifteen pictures side by
 // side, four times their size on grey, as a picture file to look at.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The shooter's program object: its screens, its pictures and one frame of
 // play at a time, so a test can step it frame by frame and look at it.

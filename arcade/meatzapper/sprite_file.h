@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The shooter's sprite file "mz2.spr": a text file of fields, each record a
 // name, a width, a height, the colour numbers row by row, then any further

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // "Mopman - The Lost Levels": the arcade's platform game, the first two
 // levels of a Mopman III that never got finished.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The game's drawings as strokes: the title word, the mopman in his poses,
 // the level-1 creatures and the alien spacecraft.

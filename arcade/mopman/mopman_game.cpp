@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The two levels, frame by frame, and the mopman's death.
 #include "arcade/mopman/mopman_game.h"
 

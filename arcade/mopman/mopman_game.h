@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The platform game as an object: its story screens, its two levels frame
 // by frame and the mopman's fate. Tests drive single frames through it.

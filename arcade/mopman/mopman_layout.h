@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Where things are on the platform game's 320 x 200 screen and how far they
 // move each frame: the floors, the pads that lift the mopman, the pit, the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Everything around the levels: the introduction, the title, the story,
 // the start screens, Game over and the ending.
 #include "arcade/mopman/mopman_game.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Across the bridge: the welcome sign, the ninja clearing, the nun's path
 // and the complaints building.
 #include "areas/area1/area1_program.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "areas/area1/area1.h"
 
 #include "areas/area1/area1_program.h"

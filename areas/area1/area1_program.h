@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Area 1: the plane, the fall and the woods below the mountain. One program
 // object holds the area's own data; each room file adds its rooms to it.

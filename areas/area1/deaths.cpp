@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The area's four ways to die.
 #include "areas/area1/area1_program.h"
 

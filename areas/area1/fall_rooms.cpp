@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The fall from the plane and the mattress it ends on.
 #include "areas/area1/area1_program.h"
 

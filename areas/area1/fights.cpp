@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The area's fights: the soda machine, the ninja and the nun's friend.
 #include "areas/area1/area1_program.h"
 

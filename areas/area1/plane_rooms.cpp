@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The four rooms aboard the plane.
 #include "areas/area1/area1_program.h"
 

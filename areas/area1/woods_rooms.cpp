@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The woods on the mattress's side of the cliff: the cliff edge, the
 // parking lot and the closed store, the cursed box, the cave mouth.
 #include "areas/area1/area1_program.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "areas/area2/area2.h"
 
 #include "areas/area2/cave_program.h"

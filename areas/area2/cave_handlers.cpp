@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the caves answer, in the order it is tried.
 #include "areas/area2/cave_program.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // gfar2.dat: the cave maze between the woods and the waterfall. The player
 // stands in a cell of the maze (GridX, GridY).

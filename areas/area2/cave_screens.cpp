@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the caves look like: the cells with rooms of their own, and the
 // ordinary cave with its line and tunnels.
 #include "areas/area2/cave_program.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The cave maze: one table of cells, each with its open exits and the line
 // that describes it. Every exit leads to the neighbouring cell, which has

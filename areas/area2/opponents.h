@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The monsters that roam the maze, in the order the draw picks them.
 #include <vector>

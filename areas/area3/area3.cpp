@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "areas/area3/area3.h"
 
 #include "areas/area3/area3_program.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Area 3: the way out of the cave maze behind the waterfall, and the mall
 // around it. One program object holds the area's own data; each room file

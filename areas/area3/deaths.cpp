@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The area's two ways to die.
 #include "areas/area3/area3_program.h"
 

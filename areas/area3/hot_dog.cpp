@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Hot Dog on a Stick: the crying cashier, his week's pay, and the banner
 // that makes his day.
 #include "areas/area3/area3_program.h"

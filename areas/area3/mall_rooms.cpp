@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The mall from the waterfall east to the food court and west to the
 // arcade: Fred's, Taco Bell and the Goofcade's door.
 #include "areas/area3/area3_program.h"

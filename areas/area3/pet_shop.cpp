@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The hall outside the pet shop, where two guys wait for a kitty, and the
 // pet shop with its Bohemian Ultra-Gerbil on a pedestal.
 #include "areas/area3/area3_program.h"

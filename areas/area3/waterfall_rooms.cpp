@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Behind the waterfall, where the cave maze comes out, and the waterfall
 // itself in the middle of the mall.
 #include "areas/area3/area3_program.h"

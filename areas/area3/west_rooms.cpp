@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The west end of the mall: the campaign office that is never open, the
 // bridge store with its kit, and the voice-locked elevator down.
 #include "areas/area3/area3_program.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "areas/area4/area4.h"
 
 #include "areas/area4/mall_map.h"

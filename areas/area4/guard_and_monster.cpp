@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The guard on floor 2 who wants a soda, and the monster on floor 1 who
 // wants asparagus. Neither means it kindly.
 #include "areas/area4/mall_program.h"

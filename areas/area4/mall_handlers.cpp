@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the mall answers anywhere, and at the elevator, the gate and its
 // chain, the stone, the droppings and the directory.
 #include "areas/area4/mall_program.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The condemned mall: three floors of cells (floor 1 on top), each with its
 // open exits and the line that describes it. Every exit leads to the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // gfar4.dat: the condemned mall below the elevator. The player stands in a
 // cell of its three floors (Sublevel, GridX, GridY).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the mall looks like: the ordinary cell with its line and ways out,
 // the cells that draw boxes of their own, the ones that change with the
 // state, and the traps, which spring as the cell is looked up.

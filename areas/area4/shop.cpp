@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Obsoletion World and its owner Howie: the console that plays the
 // cartridge, the prices, and what happens to people who break things.
 #include <algorithm>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "areas/area5/area5.h"
 
 #include "areas/area5/area5_program.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Area 5: the airline's complaints building, the villain and the ending.
 // One program object holds the area's own data; each room file adds its

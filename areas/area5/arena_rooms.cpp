@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The arena: its entrance, and the floor of electrified tiles with one safe
 // path (n, e, n, e, s, s). On the tiles GridX is the tile underfoot.
 #include <array>

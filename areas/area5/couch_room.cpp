@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The room behind the keypad door: the giraffe from the plane on a couch
 // whose cushions hide the key, and the place to hide the flotation seat.
 #include "areas/area5/area5_program.h"

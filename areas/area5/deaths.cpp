@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The area's deaths outside a fight: the door's voice check and the tiles.
 #include "areas/area5/area5_program.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // After the villain falls: the epilogue, the final score, and the cast
 // list fading in and out on a black screen. Then the game is over.
 #include "areas/area5/area5_program.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The way in: the lobby with its salmon, and the east hallway with the
 // keypad door.
 #include "areas/area5/area5_program.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The west hallway: the door that takes the giraffe's key and a voice
 // only the parrot has, and the ambush in the dark behind it.
 #include "areas/area5/area5_program.h"

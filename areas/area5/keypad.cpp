@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The keypad beside the east hallway's door: six digits, then the verdict.
 #include "areas/area5/area5_program.h"
 

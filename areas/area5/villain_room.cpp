@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The last room: the couch room again, with the villain on the couch, and
 // the fight he wins unless the flotation seat waits among his cushions.
 #include "areas/area5/area5_program.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The routines that draw everything on the text screen that is not a
 // room's own text: framed windows, message boxes, the title backdrop, the

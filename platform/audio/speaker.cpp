@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/audio/speaker.h"
 
 #include "platform/quiet_stderr.h"

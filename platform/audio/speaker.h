@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The PC speaker through SDL audio: a square wave at the tone's frequency.
 // It needs no window, so the terminal has it too. With no audio device it

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/audio/speaker_front_end.h"
 
 #include "platform/forwarding_front_end.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Sound added to any front end by wrapping it: the speaker device is opened
 // the first time a tone or the question whether there is sound comes, so a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Build tool: turns PSF console fonts with a Unicode table (as Debian's
 // console-setup ships them) into the 256 glyphs of code page 437, in code
 // order, as a C++ source file. A code takes its glyph from the first font

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A scripted front end for tests and tools: keys come from a script, each
 // arriving at a moment of a virtual clock; sleeping only moves that clock.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Standard input cut into lines for the plain front end, in bounded memory
 // whatever arrives: a line is kept up to kLineLimit bytes and the rest of

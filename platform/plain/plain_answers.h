@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // How a line of plain input answers what the game asks (meaning.h): the
 // keys it stands for, or nothing when it is no answer to a question or a

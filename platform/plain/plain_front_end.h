@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The plain-text front end (--plain), for screen readers, braille
 // displays, dumb terminals and scripts. It prints what the screen helpers

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The sentences plain mode prints for what the screen means (meaning.h),
 // for any sink that wants words instead of cells: the plain front end, a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A transcript: in any front end, what the screen meant, in the plain
 // front end's words (plain_text.h), and what the player typed, as "> "

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the screen means, as sentences for a listener (speech, a screen
 // reader's live region): the sentences plain mode prints (plain_text.h),

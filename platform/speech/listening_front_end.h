@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A front end for a listener (speech, a screen reader's live region): what
 // the screen means is handed over as sentences (Announcer) when the game

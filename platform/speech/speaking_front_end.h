@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Speech added to any front end (--speak): what the screen means is read
 // aloud in the sentences plain mode prints (plain_text.h), in the same

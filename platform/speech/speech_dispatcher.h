@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The speech service of Linux desktops, speech-dispatcher, through its
 // client library libspeechd, opened with dlopen only when speech is asked

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Something that reads sentences aloud: the speech service, or a stand-in
 // in a test.

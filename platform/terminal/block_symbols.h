@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The block characters a terminal cell can show a few pixels with: the cell
 // split into a grid of sub-blocks, each lit in the cell's foreground colour

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // How the 16 DOS text colours become curses colours on a given terminal.
 // Pure functions, so the choices can be checked without a terminal.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Text on a graphics screen, found again: a text cell whose pixels are one
 // glyph of the font in two colours is that character, so a terminal can

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A graphics screen as terminal cells, for playing the arcade over ssh.
 // Every graphics screen fills the terminal as the text screen does (the

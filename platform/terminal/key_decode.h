@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The keyboard's bytes turned into the keys the PC's keyboard buffer would
 // have held. Pure, so it can be checked as a table: the front end reads the

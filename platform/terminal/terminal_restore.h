@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Giving the terminal back however the game ends: a signal that ends a
 // program by default (Ctrl-C, as the terminal runs in cbreak mode, SIGTERM,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The web page's words for screen readers: what the screen means, in
 // plain mode's sentences (Announcer), added to a live region beside the

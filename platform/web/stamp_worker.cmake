@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Writes sw.js into the web folder, its cache named after a digest of the
 # page's files, so a new build gets a new cache.
 #   cmake -DWEB=<web folder> -DTEMPLATE=<sw.js.in> -P stamp_worker.cmake

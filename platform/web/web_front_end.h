@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The game in a web page: the screens drawn into the page's canvas with the
 // window's pixels, keys from the page's keyboard events, tones through Web

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The web page keeps the player's files in the browser's storage: the
 // page's script does the work (see page/files.js) and the game waits for
 // it, so a save is stored before the game says it is.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A game controller in the window, as the keys the arcade's games read:
 // the d-pad and the left stick are the arrows, the buttons the games'

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The frame drawn into the window's own pixels, for the window surface (no
 // OpenGL at all): each window pixel takes the frame pixel under its centre,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // SDL's key events as the game's keys: the same strings the terminal gives
 // (one character, or code 0 and the PC's scan code for an extended key).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Finds and opens the window module (see sdl_module.h) the first time the
 // window or the speaker is asked for. The module is looked for beside the

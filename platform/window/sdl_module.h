@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The window and the speaker are the only parts of the game that need SDL2
 // (and the X11, Wayland and sound libraries it drags in), so they are built

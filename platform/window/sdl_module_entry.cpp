@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The one symbol the game looks up in gfhike2-sdl.so.
 #include "platform/audio/speaker.h"
 #include "platform/window/sdl_module.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The game in a window of its own, through SDL2: the text screen in the
 // PC's font and colours, the graphics screens pixel for pixel, keys as the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/window/window_icon.h"
 
 #include "platform/vga_palette.h"

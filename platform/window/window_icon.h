@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The window's icon (what the task bar and Alt+Tab show): the desktop
 // entry's picture, drawn small in the PC's colours.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/window/x11_shared_picture.h"
 
 #include <SDL_syswm.h>

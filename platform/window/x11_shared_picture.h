@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The window's pixels handed to the X server in shared memory, as SDL's
 // window surface does, but without waiting for the server each time: SDL

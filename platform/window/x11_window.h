@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What SDL cannot tell about a window on X11. Without a window manager
 // nobody honours a full-screen request, yet SDL then takes the window for

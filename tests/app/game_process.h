@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Runs the built game as a process, as a player's shell would: its
 // arguments, a few environment variables, standard input from a file, in a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every file the game reads, made as hostile as a file can be, under a
 // memory limit: the game says what is wrong in the reader's own words,
 // holds no more memory than its biggest file may take, and plays on (a

@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The game as `make install` puts it on a player's system: `cmake --install`
 # of this build into a fresh DESTDIR, stripped with its debug information
 # kept apart; the installed game started from an empty folder with HOME

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game under what a shell or a disk can do to it: a file-size limit, a
 // reader that goes away, endless input, a transcript that cannot be
 // written or is no file. Each test is named for what used to go wrong.

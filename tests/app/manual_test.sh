@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The manual page names everything `gfhike2 --help` names: each option
 # (--word) and each setting (a NAME=... or a $NAME), and it reads as it is
 # from the source tree, with the sections a player looks for.

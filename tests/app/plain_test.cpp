@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game as a process: plain-text play from a file of lines, the command
 // line's options, transcripts and their replay.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A play script's own mistakes are failures, never guesses.
 #include "tests/testkit/play_script.h"
 

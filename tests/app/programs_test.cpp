@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game's programs by name, and a start under a link's name.
 #include "app/programs.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Test tool: the window test's road from the mall into Bouncebox and back,
 // played on the headless front end with the same seed and keys, and each
 // screen the player waits on drawn by the window's own raster code. Writes

@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The arcade in a real terminal: a game restored in the mall walks south
 # into the Goofcade, plays Bouncebox without a key until "Death 'o' You",
 # comes back to the arcade's menu, and Esc is the mall again with the F-key

@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The arcade in a real window under Xvfb: a game restored in the mall walks
 # south into the Goofcade, plays Bouncebox without a key until "Death 'o'
 # You" and comes back to the arcade's menu. Every screen on the way is

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Reading text back off a graphics screen: each 8-pixel-wide text cell is
 // matched against the screen's font, so a test can say what was printed

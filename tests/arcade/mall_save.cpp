@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Test tool: writes the mall game's gfhike2.sgf (see mall_save.h).
 //
 //   mall_save FOLDER

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A gfhike2.sgf whose slot 1, "Arcade run", is a game standing in mall3,
 // outside the arcade: the real-terminal and real-window tests restore it

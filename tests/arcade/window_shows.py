@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Does an xwd screenshot of the game's window show a picture? The picture
 (arcade_expect's format: width and height as two 32-bit words, then
 0xRRGGBB words) is looked up at the centre of each of its pixels' patches

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every scripted path through the game is one test: the *.play files in
 // each program's tests folder (the table of programs names it), run in that
 // program unless the file names another.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Battles with scripted random numbers and scripted menu keys.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Engine commands that open windows, hand over or end the game: the quit
 // dialog, the menu, the third swear word, the inventory, the seat's gas,
 // and the test mode's word echo.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The area frame, shown on a small area of two rooms.
 #include <gtest/gtest.h>
 #include <stdexcept>

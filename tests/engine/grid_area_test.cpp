@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The grid base on a small tower of three floors: a column that answers
 // for every y, a trap, a cell that draws its own box, exits that follow
 // the state, a cell's own handlers before the area's.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading a file no further than its reader's limit, and never anything
 // that is no file.
 #include <gtest/gtest.h>

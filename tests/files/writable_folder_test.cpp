@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Where the player's files go, and a folder of the game's own made on the
 // first write.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The whole game, headless, under random keys: a run plants (possibly
 // damaged) files in a fresh folder, starts the chain of programs from the

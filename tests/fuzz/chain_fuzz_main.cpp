@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // chain_fuzz: random key scripts through the whole headless game.
 //
 //   chain_fuzz [--seed N] [--runs N | --minutes M] [--spare huge-numbers,long-macros]

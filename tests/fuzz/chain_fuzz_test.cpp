@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The fuzz driver's own checks: they must see a save that does not
 // restore, or a quiet fuzz run proves nothing.
 #include <gtest/gtest.h>

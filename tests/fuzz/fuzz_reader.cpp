@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // libFuzzer driver for one reader: any bytes as its file or its input. The
 // build names the check (GF_READER_CHECK, see reader_checks.h and
 // input_checks.h) and the reader (GF_READER_NAME).

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Writes the fuzz driver's vocabulary: every word of the handler patterns,
 # first-word tables and word lists in engine/ and areas/ (the lower-case
 # string literals that read like patterns: words, "|", "*", "-"), and the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What must hold for any bytes the arcade's files and the two keyboards
 // (plain lines, terminal keys) are given: shared by the corpus test and the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every file of the readers' fuzz corpus through the checks the fuzzers
 // use, so `make test` keeps what the fuzzers once found.
 #include "tests/fuzz/input_checks.h"

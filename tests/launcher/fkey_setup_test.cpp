@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // "Set Up F-Keys": the editor screen and the file it writes.
 #include <gtest/gtest.h>
 

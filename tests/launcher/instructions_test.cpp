@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // "View Instructions": the pager, the file lookup and the file itself.
 #include "launcher/instructions.h"
 

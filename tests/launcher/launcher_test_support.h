@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A headless launcher that keeps its files in a fresh folder of its own.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // One game in the middle of area 3 and its save record, worked out by hand
 // from the record layout and the codec's constants.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The title screen, its menu, the quit dialog and "Return to Game".
 #include <gtest/gtest.h>
 

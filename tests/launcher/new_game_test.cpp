@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // "Start New Game": the introduction and the hand-over to the plane.
 #include <gtest/gtest.h>
 

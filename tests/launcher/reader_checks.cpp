@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "tests/launcher/reader_checks.h"
 
 #include <cmath>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What must hold for every input the launcher's file readers are given,
 // however damaged: shared by the corpus and mutation tests and the libFuzzer

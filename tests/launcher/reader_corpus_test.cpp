@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every file of the damaged-file corpus, and thousands of mutations of
 // them, through the launcher's readers: nothing crashes, nothing the game
 // cannot hold gets in, and what gets in saves and restores.

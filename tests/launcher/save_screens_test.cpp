@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The save and restore screens, and what they do to the save file.
 #include <gtest/gtest.h>
 

@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The Debian packages `make package` built, as Debian and a player get
 # them: lintian with no error or warning, the hardening flags, the debug
 # information in the -dbgsym package, an honest Installed-Size, the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Commands the engine answers in every room: typed through the command
 // window, answered in message boxes, never reaching the room.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Any typed line goes through the split, the first-word commands and both
 // passes and comes back, with never more than ten words.
 #include <gtest/gtest.h>

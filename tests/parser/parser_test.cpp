@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The noise and word passes: typed line in, the words the room sees out.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Standard input cut into lines in bounded memory, however it comes.
 #include "platform/plain/input_lines.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The plain front end under the machine: what the screen helpers tell
 // comes out as lines, each line in answers exactly what was asked. The
 // sentences and answers as tables. And the transcript over another front end.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The machine's switch between the text screen and the graphics screens.
 #include <gtest/gtest.h>
 

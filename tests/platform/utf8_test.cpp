@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // UTF-8 both ways, and the one rule every reader of typed text follows for
 // a byte that is no character.
 #include "platform/utf8.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The listening front end under the machine: a box goes on by itself only
 // while the listener asks for it (the web page's switch), and an arcade
 // game taking the screen is said to need eyes, once each time.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Speech: the game read aloud to a stand-in speech service on a socket of
 // its own, in plain mode's sentences, a key cutting short what was still
 // being said, boxes going on by themselves; and without the service, one

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The stand-in speech service as a program, for tests of the game as a
 // process: prints the SPEECHD_ADDRESS that reaches it, then each thing it
 // is asked ("say TEXT", "cancel") on a line of its own, until SIGTERM or

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "tests/speech/ssip_stand_in.h"
 
 #include <sys/socket.h>

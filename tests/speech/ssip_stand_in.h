@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A stand-in for speech-dispatcher: it listens on a socket of its own,
 // speaks the service's text protocol (SSIP) to one client at a time, and

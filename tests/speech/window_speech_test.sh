@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The game in a real window under Xvfb with --speak, speaking to the
 # stand-in speech service: the title menu is said, Enter cuts it short, the
 # introduction's box goes on by itself into the plane, and a command's

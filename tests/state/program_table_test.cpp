@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The table of programs: what the rest of the game reads from it must hold.
 #include "state/program_table.h"
 

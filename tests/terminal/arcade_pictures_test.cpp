@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Each arcade game's first level as a terminal of 80 x 25 (and twice that)
 // shows it, in every block style: every block of the picture with a lit
 // pixel is lit, in a colour its cell's pixels have, and every dark block

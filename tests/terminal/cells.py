@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Reads the output of `tmux capture-pane -p -e` on stdin (the characters of a
 # pane with the escape sequences of their colours) and answers one question
 # about it; exit 0 yes, 1 no (with the reason on stdout).

@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The end of the game in a real terminal: from the title menu a restored
 # slot stands before the villain with the flotation seat hidden among his
 # cushions; the last fight is played out, then the epilogue, the score with

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Test and bench tool: a graphics screen in the terminal front end. It
 // shows a known picture (red upper halves on text row 1, columns 1-10, blue
 // ones on row 2, columns 11-20, "Death 'o' You" in yellow at row 12, column

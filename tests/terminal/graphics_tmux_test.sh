@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Graphics screens in a real terminal: the graphics probe in a tmux pane of
 # 80 x 25, read back with capture-pane -e. Pixels show as upper half blocks
 # in their two colours, text printed on the picture as text, a scroll moves

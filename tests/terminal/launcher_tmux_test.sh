@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The launcher in a real terminal: the built game runs in a detached tmux
 # pane of 80 x 25, in a fresh folder; keys go in with send-keys and the pane
 # is read back with capture-pane -e, characters and colours (the helpers are

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writes gfhike2.sgf into the current folder with one slot, "at the
 // villain": a game that has come through every area and stands before the
 // last fight with the flotation seat among the couch cushions, 224 points

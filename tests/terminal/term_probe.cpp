@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A small program for the real-terminal test and the benchmarks: a framed
 // window in colours and code-page-437 boxes, a line read with the machine's
 // line editor and echoed, a message box on demand, and the last key pressed.

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # What the real-terminal tests share: a tmux server of their own, panes of
 # 80 x 25 to run a program in, keys sent in, and checks that read the pane
 # back with capture-pane -e (characters and colours, cell by cell, through

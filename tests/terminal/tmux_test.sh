@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The terminal front end in a real terminal: a detached tmux pane of 80 x 25
 # runs the program, keys go in with send-keys, and the pane is read back with
 # capture-pane -e (characters and colours, cell by cell); the helpers are in

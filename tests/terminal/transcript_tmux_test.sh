@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # A transcript of a game in a real terminal: the built game runs in a tmux
 # pane of 80 x 25 with --transcript; the file must hold each screen's text
 # and each command while the game still runs (it is written as it goes),

@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Two copies of the game in one folder, each in a real terminal (a tmux pane
 # of 80 x 25): the first opens its save screen and is typing a name when the
 # second saves into another slot; the first save must keep the second's.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Part of a test run in a child process of its own, so that it can be
 // given a player's limits (process_limits.h) and its peak memory measured

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // SDL's disk audio driver writes what the speaker plays to a file. A
 // recording points the driver at a fresh file before the speaker opens and

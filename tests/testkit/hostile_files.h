@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The worst a player's folder can hold where the game expects one of its
 // files, for tables that put every reader through each of them.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What a player's shell may have set for a program it starts (`ulimit -v`,
 // `ulimit -f`, a signal left ignored), and who runs it; set in a child

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Headless play for tests: a scripted keyboard, a screen to read cell by
 // cell, and the message boxes the game showed, in order.

@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The layer rules hold in the source tree, and the check does catch a
 # break of each kind (a rule that never fires would pass anything).
 # Usage: include_rules_test.sh SOURCE_DIR

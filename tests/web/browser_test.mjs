@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game in Debian's chromium, headless: the page served from 127.0.0.1,
 // the title menu read back from a screenshot, a new game typed into the
 // plane and saved, the page reloaded and the save restored, Quit and the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the browser test needs around the page: a server on 127.0.0.1 for
 // the web folder, Debian's chromium through puppeteer-core, the screen's
 // text as the game drew it, and screenshots read back as pixels.

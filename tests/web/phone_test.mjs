@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The page on a phone in Debian's chromium, headless: touch events, a
 // portrait phone's viewport, no keyboard but the phone's own. A tap on the
 // picture brings up the keyboard; a new game is typed through it (words

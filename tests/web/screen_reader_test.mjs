@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The page for a player who cannot see it: its live region, read through a
 // new game's first commands, a box, the quit question and the title menu,
 // says what plain mode prints for the same keys and seed, in the same

@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The browser test: builds the page with `make web` (into build/web-test,
 # cached between runs and shared by both suites), fetches puppeteer-core
 # from npm once, and plays the page in Debian's chromium, on a desktop

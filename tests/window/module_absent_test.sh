@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The game as a system without the window library gets it. The program is
 # copied alone into a scratch folder (no gfhike2-sdl.so beside it or in its
 # lib folder): plain play works and says nothing; --window says in one line

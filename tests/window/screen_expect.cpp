@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Test tool: the launcher's title menu as the window should show it, run on
 // the headless front end and drawn by the window's own raster code, written
 // as raw 0xRRGGBB words (640 x 400). With "down", after one Down key.

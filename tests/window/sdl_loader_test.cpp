@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window module as the game loads it: missing, damaged, and there.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The speaker under SDL's disk audio driver, which writes what it plays to
 // a file: the file is read back for the tones' frequencies and lengths.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Bench tool: the time the window takes to present one frame (the text
 // screen through the font, a 640 x 350 graphics screen), averaged over a
 // few hundred frames that each differ from the last. Used by bench/graphics.sh.

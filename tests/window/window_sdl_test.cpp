@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window under SDL's dummy video driver: what it draws, read back from
 // the renderer, and keys arriving as SDL events.
 #include <gtest/gtest.h>

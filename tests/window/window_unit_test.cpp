@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window's pure parts: where the picture goes, the pixels of a cell,
 // and SDL's key events as the game's keys.
 #include <gtest/gtest.h>

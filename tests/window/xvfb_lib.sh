@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Shared by the real-window tests: the tools they need, a work folder and
 # its cleanup, fail and retry, and an Xvfb display of their own. Source it
 # after setting GAME; it exports DISPLAY. Nothing is timed: every check is

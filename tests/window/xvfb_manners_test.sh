@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The window's manners under Xvfb, with no window manager and then with a
 # small one (openbox): the window has its icon and a minimum size of one
 # whole multiple, it draws without OpenGL in at most 4 threads, Alt+Enter

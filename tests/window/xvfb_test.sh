@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The game in a real window under Xvfb: it starts with --window, shows the
 # title menu in the VGA palette cell for cell as the window's raster draws
 # it, takes a key sent with xdotool (Down moves the menu's mark), and ends

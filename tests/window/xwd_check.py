@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Compares an xwd screenshot of the game's window with the picture it
 should show: every pixel in the VGA palette, and the text screen's frame
 (640 x 400 raw 0xRRGGBB words) found at the centre of each of its pixels'

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Draws the README's pictures from the game itself: the title menu and the
 // first room, played headless and drawn with the window's font and palette,
 // so the pictures stay true as the game changes.

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Draws the shooter's fifteen pictures and writes them as data/mz2.spr.
 
 Each picture is drawn as the game shows it (its captured rectangle); this

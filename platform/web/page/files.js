@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The player's files: /saves lives in IndexedDB, read in before the game
 // starts and written out after every file the game replaces. A browser that
 // cannot store (a private window, storage turned off, its quota used up) is

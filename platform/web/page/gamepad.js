@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A game controller (the Gamepad API, standard layout) plays the arcade as
 // the touch pad does, and gets round the menus. The API has no events for
 // buttons, only for a controller coming and going, so the page reads the

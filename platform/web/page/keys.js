@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game's key queue and the desktop keyboard. Every other way of
 // pressing a key (the touch keys, the typing input, a game controller)
 // comes through Press, as the same codes a keyboard gives. Nothing here

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // For screen readers: a live region beside the picture that the game fills
 // with what the screen means (plain mode's sentences), and a "Screen
 // reader" switch, remembered in the browser, that lets boxes go on without

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The page plays with the network gone: a service worker (sw.js) keeps
 // its files after the first visit. Only a page served over the web (or from
 // this machine) may have one.

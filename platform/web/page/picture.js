@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The picture and the page around it. The frame the game draws (640 x 400
 // text, or a graphics screen's size) is put on a canvas of its own, then
 // stretched to the 4:3 picture without smoothing: the same pixels as the

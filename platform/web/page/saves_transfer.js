@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // "Export saves" and "Import saves": the player's files (the save file, the
 // F-keys and the arcade's speed) in one file the player keeps, each inside
 // as the game wrote it. The file is a header line, then for each file a line

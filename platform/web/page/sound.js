@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The PC speaker as Web Audio square waves. Browsers start sound only after
 // the player has done something: the first key or touch makes the context.
 (function () {

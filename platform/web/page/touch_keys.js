@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The keys a phone's keyboard lacks, as buttons beside the picture, and the
 // arcade's pad. A touch key never takes the focus from the typing input, so
 // the phone's keyboard stays up while it is used. The pad's buttons are held:

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Typing on a touch screen. A canvas never brings up a phone's keyboard, so
 // an invisible text input lies over the picture: a tap focuses it, and what
 // the keyboard puts into it reaches the game as the keys a desktop keyboard

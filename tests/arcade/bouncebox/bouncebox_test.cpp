@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Bouncebox frame by frame: the walls' timing and shape, the gap's limits,
 // steering and its stop keys, the jump, what kills and what does not, and
 // the end once the walls come as fast as they can.

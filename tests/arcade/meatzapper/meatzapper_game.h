@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The whole of Meatzapper II on the headless machine, from the shipped
 // pictures unless a test points it at other folders.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The shooter frame by frame on the headless machine: keys typed at the
 // moment a frame reads them, random draws scripted where a test needs a can
 // at a known place, the graphics screen's pixels read back.

@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The shooter in a real terminal: the arcade (gfar6.dat) runs in a tmux pane
 # of 80 x 25 in a fresh folder with the sprite file; the arcade menu's third
 # item starts the shooter and "q" (or, where the terminal shows no pictures,

@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The shooter in a real window under Xvfb: the arcade (gfar6.dat) starts
 # with --window in a fresh folder with the sprite file, keys go in with
 # xdotool, and xwd screenshots are read for their colours: the grey menu,

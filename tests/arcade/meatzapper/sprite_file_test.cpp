@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The sprite file's reader: the shipped file, the loader's one-cell shift,
 // and damaged files, which must give a clear problem and never a crash.
 #include "arcade/meatzapper/sprite_file.h"

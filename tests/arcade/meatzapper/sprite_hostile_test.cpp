@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Meatzapper's pictures from the worst a folder can hold as mz2.spr, in a
 // child process under a memory limit: the shooter says what is wrong in
 // its box, holds no more than the file's cap, and gives the arcade back.

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Answers questions about the colours of an xwd screenshot of the game's
 window, so a test can tell the arcade menu, the shooter's instructions and
 its play apart without a picture to compare with.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Goofcade's menu and speed screen cell by cell, speed.gf2 in every
 // state, the games' table, and the way back to the mall with the state
 // block as it came.

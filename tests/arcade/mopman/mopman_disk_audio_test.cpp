@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The level-1 tune through the speaker and SDL's disk audio driver, which
 // writes what it plays to a file: the file holds the eight notes back to
 // back at their frequencies and lengths.

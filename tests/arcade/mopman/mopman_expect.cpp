@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Test tool: what the window should show at a moment of the game, run on
 // the headless front end and drawn by the window's own raster code, as raw
 // 0xRRGGBB words:

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Test tool: the platform game on its own, in the window (--window) or the
 // terminal, as the arcade menu starts it. When the game hands back, the
 // tool says so on the text screen and ends at the next key.

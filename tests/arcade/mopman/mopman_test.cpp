@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The platform game run headless: single frames with the keys a player
 // would press, whole games with scripted keys, and the tunes as tones.
 #include <gtest/gtest.h>

@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The platform game in a real terminal: mopman_play runs in a detached tmux
 # pane of 80 x 25; keys go in with send-keys and the pane is read back with
 # capture-pane (through the terminal tests' tmux_lib.sh and cells.py). It

@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The platform game in a real window under Xvfb: the keys go in through
 # xdotool, the picture is read back through xwd. It reaches the story's
 # text screen, then level 1, where the mopman walks into the pit, and the

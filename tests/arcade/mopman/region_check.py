@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Compares a rectangle of an xwd screenshot of the game's window with the
 picture it should show there (raw 0xRRGGBB words of WIDTH x HEIGHT), each
 picture pixel looked up at the centre of its patch in the 4:3 picture.

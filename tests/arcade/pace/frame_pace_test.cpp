@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The arcade's frame pace, read from the frame trace of ten seconds of each
 // game on the headless front end's virtual clock: every frame shown on its
 // deadline, one picture a frame, and the speeds in their order with at most

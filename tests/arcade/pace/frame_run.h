@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The arcade's games played frame after frame with no key for a while of
 // the steady clock, for the frame trace: the platform game's first level

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Benchmark tool: plays one of the arcade's games without keys for a while
 // and writes its frame trace, headless on a virtual clock or for real in
 // the window or the terminal it is started in.

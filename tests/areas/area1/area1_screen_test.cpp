@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What area 1 puts on the screen, cell by cell: room windows, a death
 // screen, the clearing drawn straight over a fight, and the way into the
 // complaints building through the runner.

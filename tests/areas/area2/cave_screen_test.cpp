@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the player sees in the maze, cell by cell, and where the two ways
 // out lead.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The maze table holds together, and the tunnels read right.
 #include <gtest/gtest.h>
 

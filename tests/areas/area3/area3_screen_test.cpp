@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What area 3 puts on the screen: every room's window by state, the two
 // death screens, the Taco Bell cashier's "señor", and the hand-overs to
 // the cave maze, the arcade and the condemned mall through the runner.

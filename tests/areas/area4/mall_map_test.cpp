@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The mall's cell table holds together: ways back, stairs that meet, the
 // traps and the gate as the only one-way exits, and the roads the story
 // needs (and the ones it must not have).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the player sees in the mall: every cell drawn as a restored game
 // starts on it, the boxes of the shop, the elevator, the stone and the
 // guard, the cells that change with the state, and boxes that fit.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What area 5 puts on the screen that play scripts cannot say: window rows
 // and colours, the keypad's entry field, tile 5's door, and the ending: the
 // epilogue, the final score, and the credit lines' fades and pauses.
