@@ -116,6 +116,7 @@ SdlWindow::SdlWindow(WindowOptions options) {
   SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   // SDL turns Ctrl-C and SIGTERM into a quit event, so they end the game in
   // order like closing the window (the terminal front end has its own).
+  window::ForgiveWakeUpsToAClosedWindow();
   {
     QuietStandardError quiet;
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) throw WindowUnavailable(std::string("no window: ") + SDL_GetError());

@@ -4,6 +4,7 @@
 #include <SDL_syswm.h>
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
+#include <X11/Xproto.h>
 
 namespace gf::window {
 namespace {
@@ -20,7 +21,21 @@ std::optional<X11Handle> X11Of(SDL_Window* window) {
   return X11Handle{info.info.x11.display, info.info.x11.window};
 }
 
+// Xlib's handler, or whichever the program had, for every other error.
+// The handler is the process's own, so this is too.
+XErrorHandler g_handlerBefore = nullptr;
+
+int ForgivingHandler(Display* display, XErrorEvent* error) {
+  if (error->error_code == BadWindow && error->request_code == X_SendEvent) return 0;
+  return g_handlerBefore ? g_handlerBefore(display, error) : 0;
+}
+
 }  // namespace
+
+void ForgiveWakeUpsToAClosedWindow() {
+  const XErrorHandler before = XSetErrorHandler(ForgivingHandler);
+  if (before != ForgivingHandler) g_handlerBefore = before;
+}
 
 std::optional<Size> X11WindowSize(SDL_Window* window) {
   const auto x = X11Of(window);

@@ -20,4 +20,14 @@ std::optional<Size> X11WindowSize(SDL_Window* window);
 // the desktop standards ask); true off X11, where one always does.
 bool WindowManagerRunning(SDL_Window* window);
 
+// SDL wakes its waiting event loop by sending the window a message over a
+// second connection to X. A wake-up sent as the window closes can reach
+// the server after the window is gone, and X reports that as an error,
+// which Xlib's own handler answers by ending the program with status 1,
+// in the middle of closing in order. This forgives that one error and hands
+// every other to the handler there was. SDL keeps the handler it finds
+// when its video starts and puts it back before it closes its
+// connections, so this is called before SDL's video starts.
+void ForgiveWakeUpsToAClosedWindow();
+
 }  // namespace gf::window

@@ -14,6 +14,10 @@
 #include "platform/window/controller_keys.h"
 #include "platform/window/picture_scale.h"
 #include "platform/window/sdl_keys.h"
+#include "platform/window/x11_window.h"
+
+#include <X11/Xlib.h>
+#include <X11/Xproto.h>
 
 namespace gf::window {
 namespace {
@@ -259,6 +263,42 @@ TEST(StickKeysTest, APushToASideTypesOneArrow) {
   EXPECT_EQ(stick.Move(SDL_CONTROLLER_AXIS_LEFTY, -20000), keys::kUp);    // the axes apart
   EXPECT_EQ(stick.Move(SDL_CONTROLLER_AXIS_LEFTY, 20000), keys::kDown);
   EXPECT_EQ(stick.Move(SDL_CONTROLLER_AXIS_RIGHTX, 20000), std::nullopt);
+}
+
+}  // namespace
+}  // namespace gf::window
+
+namespace gf::window {
+namespace {
+
+// A wake-up that reaches X after the window closed is forgiven; any other
+// error still reaches the handler the program had.
+int g_errorsPassedOn = 0;
+int CountingHandler(Display*, XErrorEvent*) {
+  ++g_errorsPassedOn;
+  return 0;
+}
+
+TEST(XErrorsTest, AWakeUpToAClosedWindowIsForgivenAndEveryOtherErrorPassedOn) {
+  XSetErrorHandler(CountingHandler);
+  ForgiveWakeUpsToAClosedWindow();
+  ForgiveWakeUpsToAClosedWindow();  // again, as a second window does
+  const XErrorHandler installed = XSetErrorHandler(CountingHandler);
+  ASSERT_NE(installed, nullptr);
+
+  XErrorEvent wakeUp{};
+  wakeUp.error_code = BadWindow;
+  wakeUp.request_code = X_SendEvent;
+  installed(nullptr, &wakeUp);
+  EXPECT_EQ(g_errorsPassedOn, 0);
+
+  XErrorEvent others[] = {{}, {}};
+  others[0].error_code = BadWindow;
+  others[0].request_code = X_ConfigureWindow;
+  others[1].error_code = BadValue;
+  others[1].request_code = X_SendEvent;
+  for (XErrorEvent& e : others) installed(nullptr, &e);
+  EXPECT_EQ(g_errorsPassedOn, 2);
 }
 
 }  // namespace
