@@ -57,9 +57,10 @@ play: game
 	@cd game && ./gfhike2 --terminal
 
 # The suite runs twice: under the sanitizers, and on the optimised build
-# that `make game` ships (the same flags, with the tests built too); then
-# the Debian packages are built, checked by lintian and played.
-test: test-sanitized test-release test-package
+# that ships, inside the Debian package's own build (Debian's flags, the
+# programs exactly as packaged); then lintian checks the packages and the
+# game they install is played.
+test: test-sanitized test-package
 
 test-sanitized:
 	$(ensure_deps)
@@ -68,6 +69,7 @@ test-sanitized:
 	@cd $(TEST_DIR) && ASAN_OPTIONS=detect_leaks=1:abort_on_error=0 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
 		ctest --output-on-failure -j $(JOBS) --timeout 300
 
+# The optimised suite on its own, with `make game`'s flags.
 test-release:
 	$(ensure_deps)
 	@cmake -S . -B $(RELEASE_TEST_DIR) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DGFHIKE_WERROR=$(WERROR) >/dev/null
@@ -107,13 +109,17 @@ uninstall:
 
 # The Debian packages, built by dpkg-buildpackage from a copy of the
 # source (it writes into debian/ and puts the packages beside the source):
-# build/package/gfhike2_<version>_<arch>.deb and its -dbgsym package.
+# build/package/gfhike2_<version>_<arch>.deb and its -dbgsym package,
+# without their tests (the nocheck profile).
 package:
 	$(ensure_deps)
 	@sh dist/build_package.sh $(PACKAGE_DIR) $(JOBS)
 
-# lintian on the packages, then the package unpacked and played.
-test-package: package
+# The packages built with their suite run in the build (warnings as errors
+# with WERROR=ON), then lintian on them, then the package unpacked and played.
+test-package:
+	$(ensure_deps)
+	@GFHIKE_WERROR=$(WERROR) sh dist/build_package.sh --check $(PACKAGE_DIR) $(JOBS)
 	@sh tests/package/package_test.sh $(PACKAGE_DIR)
 
 # The README's pictures of the title menu and the first room, drawn from the

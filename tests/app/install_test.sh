@@ -39,7 +39,9 @@ debug=$(grep '^/usr/local/lib/debug/\.build-id/../.*\.debug$' "$MANIFEST" | head
 grep -q '^Exec=gfhike2$' "$ROOT/share/applications/gfhike2.desktop" || fail "the desktop entry does not start gfhike2"
 # The window module is found from the installed program (the display it
 # then asks for does not exist, which is all it may say).
-[ -f "$ROOT/lib/gfhike2/gfhike2-sdl.so" ] || fail "not installed: lib/gfhike2/gfhike2-sdl.so"
+# Where it goes is the build's libdir (Debian's has the multiarch folder).
+module=$(grep '/gfhike2/gfhike2-sdl\.so$' "$MANIFEST" | head -n 1)
+[ -n "$module" ] && [ -f "$WORK/root$module" ] || fail "not installed: the window module, lib.../gfhike2/gfhike2-sdl.so"
 DISPLAY=:987654 SDL_VIDEODRIVER=x11 "$GAME" --window </dev/null >/dev/null 2>"$WORK/err.txt"
 grep -q "window module" "$WORK/err.txt" && fail "the installed game does not find its window module: $(cat "$WORK/err.txt")"
 

@@ -91,8 +91,7 @@ TEST(Instructions, FirstFolderWithTheFileWins) {
 }
 
 TEST(Instructions, TheShippedFileFitsTheScreen) {
-  const auto data = std::filesystem::path(__FILE__).parent_path().parent_path().parent_path() / "data";
-  std::ifstream in(data / kInstructionsFileName, std::ios::binary);
+  std::ifstream in(std::filesystem::path(GFHIKE_DATA_DIR) / kInstructionsFileName, std::ios::binary);
   ASSERT_TRUE(in);
   const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
   const auto lines = SplitLines(text);
