@@ -63,11 +63,12 @@ play: game
 test: test-sanitized test-package
 
 # Each test program runs as one test here, in one process (a sanitized
-# process is slow to start); `ctest -R launcher_tests` runs a program.
+# process is slow to start); `ctest -R launcher_tests` runs a program. The
+# debug information is the line tables the sanitizers' reports need (-g1).
 test-sanitized:
 	$(ensure_deps)
 	@cmake -S . -B $(TEST_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DGFHIKE_SANITIZE=ON -DGFHIKE_WERROR=$(WERROR) \
-		-DGFHIKE_TEST_EACH_CASE=OFF >/dev/null
+		-DGFHIKE_TEST_EACH_CASE=OFF -DCMAKE_CXX_FLAGS_DEBUG=-g1 >/dev/null
 	@cmake --build $(TEST_DIR) -j $(JOBS)
 	@cd $(TEST_DIR) && ASAN_OPTIONS=detect_leaks=1:abort_on_error=0 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
 		ctest --output-on-failure -j $(JOBS) --timeout 300
