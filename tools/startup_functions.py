@@ -8,9 +8,12 @@ program. Run under valgrind's callgrind; the game plays in a folder of its
 own and nothing of the player's is read or written.
 
   tools/startup_functions.py PROGRAM OUTPUT
+  tools/startup_functions.py --check PROGRAM LIST
 
 A symbol the program no longer has is skipped by the link, so an old list
 only lays out less well; run this again after changing what a start does.
+--check writes nothing: it names the functions a start runs that LIST
+lacks, and fails when there are any.
 """
 import fcntl
 import os
@@ -91,10 +94,14 @@ def functions_run(profile, program_name):
 
 
 def main():
-    if len(sys.argv) != 3:
+    args = sys.argv[1:]
+    check = args[:1] == ["--check"]
+    if check:
+        args = args[1:]
+    if len(args) != 2:
         print(__doc__, file=sys.stderr)
         return 2
-    program, output = os.path.abspath(sys.argv[1]), sys.argv[2]
+    program, output = os.path.abspath(args[0]), args[1]
     if not shutil.which("valgrind"):
         print("valgrind is needed (apt-get install valgrind)", file=sys.stderr)
         return 1
@@ -119,6 +126,13 @@ def main():
                     symbols.append(symbol)
             os.remove(profile)
         os.chdir(here)
+    if check:
+        listed = set(open(output).read().split())
+        missing = [s for s in symbols if s not in listed]
+        for s in missing:
+            print(s)
+        print(f"{len(missing)} of the {len(symbols)} functions a start runs are not in {output}", file=sys.stderr)
+        return 1 if missing else 0
     with open(output, "w") as f:
         f.write("".join(s + "\n" for s in symbols))
     print(f"{len(symbols)} functions written to {output}")
