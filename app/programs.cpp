@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/programs.h"
 
-#include <map>
+#include <algorithm>
 #include <stdexcept>
+#include <utility>
+#include <vector>
 
 #include "arcade/arcade.h"
 #include "areas/area1/area1.h"
@@ -15,8 +17,10 @@
 namespace gf {
 
 namespace {
-// The code behind each row of the table of programs, by stem.
-std::map<std::string_view, ProgramFactory> ProgramMakers(const WritableFolder& folder) {
+// The code behind each row of the table of programs, by stem. Seven rows
+// are looked up one by one: a list does it without a tree.
+using Makers = std::vector<std::pair<std::string_view, ProgramFactory>>;
+Makers ProgramMakers(const WritableFolder& folder) {
   return {
       {kLauncherName,
        [folder](Machine& m, GameState& s) {
@@ -42,10 +46,10 @@ std::map<std::string_view, ProgramFactory> ProgramMakers(const WritableFolder& f
 ProgramRegistry GameRegistry() { return GameRegistry(WritableFolder{".", false}); }
 
 ProgramRegistry GameRegistry(const WritableFolder& folder) {
-  std::map<std::string_view, ProgramFactory> makers = ProgramMakers(folder);
+  Makers makers = ProgramMakers(folder);
   ProgramRegistry r;
   for (const ProgramRow& row : kPrograms) {
-    auto maker = makers.find(row.name);
+    auto maker = std::find_if(makers.begin(), makers.end(), [&](const auto& m) { return m.first == row.name; });
     if (maker == makers.end()) throw std::logic_error("the program \"" + std::string(row.name) + "\" has no maker");
     r.Add(std::string(row.file), std::move(maker->second));
     makers.erase(maker);

@@ -111,6 +111,23 @@ echo "(ratio: gfhike2's figure over the peer's; libs: shared libraries mapped at
 echo " *: the program animates from its start and is never quiet, so its first byte is timed)"
 echo
 
+# Where those pages lie, from each program's last start above: its own
+# file, the C++ runtime (libstdc++, libm, libgcc_s, which a C program does
+# not map), the C runtime and loader, curses, the locale's files, heap,
+# stack and other written memory.
+KINDS="program cxx_runtime c_runtime curses locale heap stack anonymous other"
+echo "== resident kB at the first screen, by what maps them (the last of the five starts)"
+printf '%-12s' program; for k in $KINDS; do printf ' %11s' "$k"; done; printf ' %11s\n' "without_c++"
+for p in game $PEERS; do
+  f="$WORK/start-$p-5"
+  printf '%-12s' "$([ "$p" = game ] && echo gfhike2 || echo "$p")"
+  for k in $KINDS; do printf ' %11s' "$(field "resident_${k}_kb" "$f")"; done
+  awk '$1 ~ /^resident_.*_kb$/ { all += $2 } $1 == "resident_cxx_runtime_kb" { cxx = $2 }
+       END { printf " %11s\n", all - cxx }' "$f"
+done
+echo "(without_c++: everything but the C++ runtime's pages)"
+echo
+
 # --- bytes of a message box --------------------------------------------------
 echo "== bytes written for a message box over an unchanged screen, 80 x 25"
 if [ -n "$PROBE" ]; then

@@ -87,6 +87,49 @@ def libraries_loaded(pid):
     return len(names)
 
 
+# Where the resident pages lie, by what maps them: the program itself, the
+# C++ runtime (which a C program does not map), the C runtime and loader,
+# curses, the locale's files, and the memory the process wrote.
+RESIDENT_KINDS = (
+    ("program", None),
+    ("cxx_runtime", ("libstdc++", "libm.so", "libm-", "libgcc_s")),
+    ("c_runtime", ("libc.so", "libc-", "ld-linux", "[vdso]", "[vvar]")),
+    ("curses", ("libncurses", "libtinfo", "libform", "libpanel", "libmenu")),
+    ("locale", ("/usr/lib/locale/", "gconv", "locale-archive")),
+    ("heap", ("[heap]",)),
+    ("stack", ("[stack]",)),
+    ("anonymous", ("",)),
+)
+
+
+def resident_by_kind(pid):
+    """kB resident by kind (see RESIDENT_KINDS), "other" for the rest. The
+    program is what the process runs (a start script's game included)."""
+    sums = {kind: 0 for kind, _ in RESIDENT_KINDS}
+    sums["other"] = 0
+    kind = "other"
+    try:
+        real = os.path.realpath(os.readlink(f"/proc/{pid}/exe"))
+        with open(f"/proc/{pid}/smaps") as f:
+            for line in f:
+                fields = line.split()
+                if "-" in fields[0] and len(fields) >= 5 and not fields[0].endswith(":"):
+                    path = fields[5] if len(fields) > 5 else ""
+                    if path and os.path.realpath(path) == real:
+                        kind = "program"
+                        continue
+                    kind = "other"
+                    for name, marks in RESIDENT_KINDS[1:]:
+                        if (name == "anonymous" and not path) or any(m and m in path for m in marks):
+                            kind = name
+                            break
+                elif fields[0] == "Rss:":
+                    sums[kind] += int(fields[1])
+    except OSError:
+        return {}
+    return sums
+
+
 def main():
     ap = argparse.ArgumentParser()
     ap.add_argument("program")
@@ -136,6 +179,8 @@ def main():
             print(f"box_closed_bytes {len(out)}")
 
     print(f"peak_memory_kb {vm_hwm_kb(pid)}")
+    for kind, kb in resident_by_kind(pid).items():
+        print(f"resident_{kind}_kb {kb}")
     print(f"libraries_loaded {libraries_loaded(pid)}")
     if a.quit:
         os.write(fd, keys(a.quit))

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <system_error>
@@ -40,10 +41,18 @@ FileRead ReadFileUpTo(const std::filesystem::path& path, std::size_t limit) {
     ::close(fd);
     return fail(kNotAFile);
   }
-  // One byte past the limit tells a file that is too long.
-  result.bytes.resize(limit + 1);
+  // Room for what the file says it holds, and one byte past the limit at
+  // most, which tells a file that is too long: a small file never costs a
+  // buffer as big as its limit. A file that holds more than it said (one
+  // growing, or one of /proc) gets more room as it is read.
+  const auto said = static_cast<std::uintmax_t>(st.st_size);
+  result.bytes.resize(static_cast<std::size_t>(std::min<std::uintmax_t>(said, limit)) + 1);
   std::size_t done = 0;
-  while (done < result.bytes.size()) {
+  for (;;) {
+    if (done == result.bytes.size()) {
+      if (done > limit) break;
+      result.bytes.resize(std::min(limit + 1, 2 * done));
+    }
     const ssize_t n = ::read(fd, result.bytes.data() + done, result.bytes.size() - done);
     if (n < 0 && errno == EINTR) continue;
     if (n < 0) {

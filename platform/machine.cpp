@@ -25,24 +25,29 @@ Machine::~Machine() { Present(); }
 
 bool Machine::OnGraphics() const { return mode_ != ScreenMode::Text; }
 
+GraphicsScreen& Machine::GraphicsMade() const {
+  if (!graphics_) graphics_.emplace();
+  return *graphics_;
+}
+
 void Machine::Locate(int row, int col) {
-  if (OnGraphics()) graphics_.Locate(row, col);
+  if (OnGraphics()) GraphicsMade().Locate(row, col);
   else screen_.Locate(row, col);
 }
 
 void Machine::Colour(int fg) {
-  if (OnGraphics()) graphics_.Colour(fg);
+  if (OnGraphics()) GraphicsMade().Colour(fg);
   else screen_.Colour(fg);
 }
 
 void Machine::Colour(int fg, int bg) {
-  if (OnGraphics()) graphics_.Colour(fg, bg);
+  if (OnGraphics()) GraphicsMade().Colour(fg, bg);
   else screen_.Colour(fg, bg);
 }
 
 void Machine::Print(std::string_view text, bool newline) {
   if (OnGraphics()) {
-    graphics_.Print(text, newline);
+    GraphicsMade().Print(text, newline);
     return;
   }
   screen_.Print(text, newline);
@@ -50,7 +55,7 @@ void Machine::Print(std::string_view text, bool newline) {
 }
 
 void Machine::Cls() {
-  if (OnGraphics()) graphics_.Cls();
+  if (OnGraphics()) GraphicsMade().Cls();
   else screen_.Cls();
 }
 
@@ -60,7 +65,7 @@ void Machine::SetScreen(ScreenMode mode) {
     screen_.Cls();
     presentedVersion_ = ~0ull;  // the text screen comes back into view
   } else {
-    graphics_ = GraphicsScreen(mode);
+    graphics_.emplace(mode);  // the old picture goes first: never both at once
     presentedGraphics_ = ~0ull;
   }
 }
@@ -89,9 +94,9 @@ void Machine::ShowKeyLine(bool shown) { screen_.SetKeyLine(shown, fkeys_); }
 
 void Machine::Present() {
   if (OnGraphics() && front_.Abilities().pixels) {
-    if (graphics_.Version() == presentedGraphics_) return;
-    presentedGraphics_ = graphics_.Version();
-    front_.PresentGraphics(graphics_);
+    if (GraphicsMade().Version() == presentedGraphics_) return;
+    presentedGraphics_ = GraphicsMade().Version();
+    front_.PresentGraphics(GraphicsMade());
     return;
   }
   if (screen_.Version() == presentedVersion_) return;

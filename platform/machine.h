@@ -69,9 +69,11 @@ class Machine {
   // pixels (see Abilities) keeps showing the text screen.
   void SetScreen(ScreenMode mode);
   ScreenMode ActiveScreen() const { return mode_; }
-  // The graphics screen to draw on (the last one switched to).
-  GraphicsScreen& Graphics() { return graphics_; }
-  const GraphicsScreen& Graphics() const { return graphics_; }
+  // The graphics screen to draw on (the last one switched to). Its picture
+  // is made the first time it is wanted, so a game played in text never
+  // holds the 640 x 350 pixels.
+  GraphicsScreen& Graphics() { return GraphicsMade(); }
+  const GraphicsScreen& Graphics() const { return GraphicsMade(); }
   Capabilities Abilities() const { return front_.Abilities(); }
 
   // --- sound -------------------------------------------------------------
@@ -135,6 +137,7 @@ class Machine {
 
  private:
   bool OnGraphics() const;
+  GraphicsScreen& GraphicsMade() const;
   void PaceDrawing();
   void Pull(std::optional<double> timeout);
   void ExpandFunctionKey();
@@ -145,7 +148,7 @@ class Machine {
   MachineOptions options_;
   TextScreen screen_;
   ScreenMode mode_ = ScreenMode::Text;
-  GraphicsScreen graphics_;
+  mutable std::optional<GraphicsScreen> graphics_;
   MusicPlayer music_;
   std::deque<Key> buffer_;
   std::array<std::string, 10> fkeys_{};

@@ -8,8 +8,9 @@
 # them run under; libpng-dev: the README's pictures; libspeechd-dev and
 # speech-dispatcher: --speak (its library's header to build, the service to
 # speak; the tests speak to a stand-in); debhelper, dpkg-dev, fakeroot,
-# lintian and appstream: `make package` and its checks.
-needed="cmake ninja-build g++ make libgtest-dev libgmock-dev libncurses-dev tmux console-setup-linux libsdl2-dev xvfb xdotool x11-apps x11-utils openbox libpng-dev libspeechd-dev speech-dispatcher debhelper dpkg-dev fakeroot lintian appstream $*"
+# lintian and appstream: `make package` and its checks; lld: the link that
+# lays out the code a start runs side by side.
+needed="cmake ninja-build g++ make lld libgtest-dev libgmock-dev libncurses-dev tmux console-setup-linux libsdl2-dev xvfb xdotool x11-apps x11-utils openbox libpng-dev libspeechd-dev speech-dispatcher debhelper dpkg-dev fakeroot lintian appstream $*"
 missing=""
 for p in $needed; do
   if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "ok installed"; then

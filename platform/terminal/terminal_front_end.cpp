@@ -239,7 +239,10 @@ class TerminalFrontEnd final : public FrontEnd {
 
 TerminalFrontEnd::TerminalFrontEnd() {
   AskForPromptWakeUps();
-  std::setlocale(LC_ALL, "");
+  // Only the character set comes from the player's locale: the game speaks
+  // English, reads its numbers and reports system errors as the plain mode
+  // does, whatever the locale's language.
+  std::setlocale(LC_CTYPE, "");
   utf8_ = std::strcmp(nl_langinfo(CODESET), "UTF-8") == 0;
   composer_ = term::PictureComposer(BlockStyleOfTerminal(utf8_));
   if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO))

@@ -30,6 +30,22 @@ TEST(ReadFileUpTo, AFileLongerThanTheLimitGivesItsStartAndSaysSo) {
   }
 }
 
+// A file of /proc says it holds nothing and holds a page: it is read as
+// far as it goes, or up to the limit.
+TEST(ReadFileUpTo, AFileHoldingMoreThanItsSizeSaysIsReadToItsEnd) {
+  const std::filesystem::path status = "/proc/self/status";
+  ASSERT_EQ(std::filesystem::file_size(status), 0u);
+  const FileRead whole = ReadFileUpTo(status, 1 << 20);
+  ASSERT_TRUE(whole.Ok());
+  EXPECT_FALSE(whole.cut);
+  EXPECT_GT(whole.bytes.size(), 200u);
+  EXPECT_EQ(whole.bytes.rfind("Name:", 0), 0u);
+  EXPECT_EQ(whole.bytes.back(), '\n');
+  const FileRead start = ReadFileUpTo(status, 5);
+  EXPECT_EQ(start.bytes, "Name:");
+  EXPECT_TRUE(start.cut);
+}
+
 // A pipe would wait for a writer and a device can be endless: neither is
 // opened to be read, and each says what it is.
 TEST(ReadFileUpTo, WhatIsNoFileFailsAtOnceWithItsReasonAndMissingIsMissing) {
