@@ -34,6 +34,7 @@
 #include "platform/terminal/colour_map.h"
 #include "platform/terminal/half_blocks.h"
 #include "platform/terminal/key_decode.h"
+#include "platform/terminal/picture_writer.h"
 #include "platform/terminal/screen_text.h"
 #include "platform/terminal/terminal_restore.h"
 
@@ -99,6 +100,38 @@ term::BlockStyle BlockStyleOfTerminal(bool utf8) {
                              "\"; it may be \"half\", \"quadrants\", \"sextants\" or \"braille\"");
   return term::ChooseBlockStyle(setting && *setting ? std::optional<std::string_view>(setting) : std::nullopt, utf8,
                                 BlockDrawingOfTerminal());
+}
+
+// A capability with its parameters filled in, without padding; empty where
+// the terminal has none.
+std::string Parameterised(const char* name, int a, int b = 0) {
+  char* s = tigetstr(const_cast<char*>(name));
+  if (s == nullptr || s == reinterpret_cast<char*>(-1)) return {};
+  return term::WithoutPadding(tiparm(s, a, b));
+}
+
+bool HasFlag(const char* name) { return tigetflag(const_cast<char*>(name)) > 0; }
+
+// setf and setb number the colours blue first, as DOS does.
+int SwapRedAndBlue(int colour) { return (colour & ~5) | ((colour & 1) << 2) | ((colour & 4) >> 2); }
+
+// The sequences the picture is written with, from the terminal's
+// description (curses has read it, with its own fixes for the terminal).
+term::PictureSequences PictureSequencesOfTerminal() {
+  term::PictureSequences s;
+  s.moveTo = [](int row, int col) { return Parameterised("cup", row, col); };
+  const bool ansi = !Capability("setaf").empty();
+  s.foreground = [ansi](int c) { return ansi ? Parameterised("setaf", c) : Parameterised("setf", SwapRedAndBlue(c)); };
+  s.background = [ansi](int c) { return ansi ? Parameterised("setab", c) : Parameterised("setb", SwapRedAndBlue(c)); };
+  if (!Capability("csr").empty()) s.scrollRegion = [](int top, int bottom) { return Parameterised("csr", top, bottom); };
+  s.normal = Capability("sgr0") + Capability("op");
+  s.bold = Capability("bold");
+  s.reverse = Capability("rev");
+  s.clear = Capability("clear");
+  s.scrollUp = Capability("ind");
+  s.erasesInBackground = HasFlag("bce");
+  s.lastCellScrolls = HasFlag("am") && !HasFlag("xenl");
+  return s;
 }
 
 // This ncurses sends what it has written at every cursor move until the
@@ -192,6 +225,8 @@ class TerminalFrontEnd final : public FrontEnd {
 
  private:
   void DrawGraphics(const term::BlockPicture& next, bool all, std::uint64_t scrolled);
+  void TakeScreenBackForCurses();
+  void WriteOut(const std::string& bytes);
   bool LargeEnough() const { return LINES >= kScreenRows && COLS >= kScreenCols; }
   void WaitUntilLargeEnough();
   void ShowTooSmall();
@@ -200,7 +235,6 @@ class TerminalFrontEnd final : public FrontEnd {
   bool PlaceCursor();  // true when the cursor moved
   void HandleResize();
   cchar_t CellToCurses(const Cell& cell);
-  cchar_t PictureCellToCurses(const term::PictureCell& cell);
   cchar_t ToCurses(wchar_t ch, std::uint8_t fg, std::uint8_t bg);
   short PairFor(const term::CellLook& look);
   void SetUpColours();
@@ -234,7 +268,9 @@ class TerminalFrontEnd final : public FrontEnd {
   int cursorRow_ = -1, cursorCol_ = -1;  // where the cursor was last put
   bool showingGraphics_ = false;    // a picture is on the terminal, not the text screen
   term::PictureComposer composer_;  // its cells and the screen they show, worked out as it changes
-  term::BlockPicture shownBlocks_;  // its cells as the terminal has them
+  std::optional<term::PictureWriter> picture_;  // writes it, and knows what the terminal shows of it
+  bool cursesScreenStale_ = false;  // the picture was written past curses, which must clear before it draws
+  std::string frameBytes_;  // one frame's bytes, kept so that a frame allocates nothing
 };
 
 TerminalFrontEnd::TerminalFrontEnd() {
@@ -275,6 +311,7 @@ TerminalFrontEnd::TerminalFrontEnd() {
   curs_set(0);
   leaveok(stdscr, TRUE);
   SetUpColours();
+  picture_.emplace(PictureSequencesOfTerminal(), colours_.mode, utf8_);
   restore_.emplace(outFd_, haveSavedModes_ ? &savedModes_ : nullptr, RestoreSequence());
 }
 
@@ -377,13 +414,6 @@ cchar_t TerminalFrontEnd::CellToCurses(const Cell& cell) {
   return ToCurses(ch, cell.fg, cell.bg);
 }
 
-// Outside UTF-8 the picture is half blocks and text, all in code page 437.
-cchar_t TerminalFrontEnd::PictureCellToCurses(const term::PictureCell& cell) {
-  if (utf8_) return ToCurses(static_cast<wchar_t>(cell.ch), cell.fg, cell.bg);
-  const std::uint8_t code = UnicodeToCp437(cell.ch).value_or('#');
-  return ToCurses(static_cast<wchar_t>(static_cast<unsigned char>(Cp437ToAscii(code))), cell.fg, cell.bg);
-}
-
 int TerminalFrontEnd::DrawChanged() {
   int drawn = 0;
   for (int r = 0; r < kScreenRows; ++r) {
@@ -418,6 +448,7 @@ void TerminalFrontEnd::Present(const TextScreen& screen) {
     showingGraphics_ = false;
     shownValid_ = false;
     werase(stdscr);
+    TakeScreenBackForCurses();
   }
   if (TakeResize()) {
     HandleResize();
@@ -436,7 +467,6 @@ void TerminalFrontEnd::Present(const TextScreen& screen) {
 
 void TerminalFrontEnd::RedrawAll() {
   if (showingGraphics_) {
-    clearok(curscr, TRUE);
     DrawGraphics(composer_.Compose(*composer_.Shown(), COLS, LINES), true, 0);
     return;
   }
@@ -466,45 +496,47 @@ void TerminalFrontEnd::PresentGraphics(const GraphicsScreen& screen) {
   DrawGraphics(next, fresh, scrolled);
 }
 
-// Draws the cells of the picture that differ from what the terminal shows.
-// When the picture scrolled by whole text rows, the terminal scrolls its
-// rows first (a few bytes instead of a screenful), so only the new bottom
-// rows and what else changed are drawn.
+// Draws the cells of the picture that differ from what the terminal shows,
+// past curses, in one write. When the picture scrolled by whole text rows,
+// the terminal scrolls its rows first (a few bytes instead of a screenful),
+// so only the new bottom rows and what else changed are drawn.
 void TerminalFrontEnd::DrawGraphics(const term::BlockPicture& next, bool all, std::uint64_t scrolled) {
-  const bool sameFrame = !all && shownBlocks_.cols == next.cols && shownBlocks_.rows == next.rows &&
-                         shownBlocks_.left == next.left && shownBlocks_.top == next.top;
-  const int scrollRows = kTextRows * next.scale;
-  if (!sameFrame) {
-    werase(stdscr);
-    shownBlocks_ = {};
-  } else if (scrolled > 0 && scrolled < static_cast<std::uint64_t>(kTextRows)) {
-    const int by = static_cast<int>(scrolled) * next.scale;
-    wsetscrreg(stdscr, next.top, next.top + scrollRows - 1);
-    scrollok(stdscr, TRUE);
-    idlok(stdscr, TRUE);
-    wscrl(stdscr, by);
-    scrollok(stdscr, FALSE);
-    wsetscrreg(stdscr, 0, LINES - 1);
-    auto& cells = shownBlocks_.cells;
-    const auto width = static_cast<std::size_t>(next.cols);
-    std::copy(cells.begin() + static_cast<long>(by * width), cells.begin() + static_cast<long>(scrollRows * width), cells.begin());
-    // The rows the scroll brought in hold the terminal's blank, not a picture cell.
-    std::fill(cells.begin() + static_cast<long>((scrollRows - by) * width), cells.begin() + static_cast<long>(scrollRows * width),
-              term::PictureCell{0, 255, 255});
-  }
-  const bool compare = sameFrame && !shownBlocks_.cells.empty();
-  for (int row = 0; row < next.rows; ++row)
-    for (int col = 0; col < next.cols; ++col) {
-      const term::PictureCell& cell = next.At(col, row);
-      if (compare && shownBlocks_.At(col, row) == cell) continue;
-      cchar_t cc = PictureCellToCurses(cell);
-      mvwadd_wch(stdscr, next.top + row, next.left + col, &cc);
+  if (all) picture_->Forget();
+  frameBytes_.clear();
+  picture_->Write(next, scrolled, COLS, LINES, frameBytes_);
+  cursesScreenStale_ = true;
+  WriteOut(frameBytes_);
+}
+
+// Curses still holds the screen it drew last; after a picture it clears the
+// terminal and draws the whole of its own screen on its next update, and
+// the picture is drawn whole the next time.
+void TerminalFrontEnd::TakeScreenBackForCurses() {
+  picture_->Forget();
+  if (!cursesScreenStale_) return;
+  cursesScreenStale_ = false;
+  clearok(curscr, TRUE);
+}
+
+void TerminalFrontEnd::WriteOut(const std::string& bytes) {
+  std::size_t done = 0;
+  while (done < bytes.size()) {
+    const ssize_t n = write(outFd_, bytes.data() + done, bytes.size() - done);
+    if (n > 0) {
+      done += static_cast<std::size_t>(n);
+    } else if (n < 0 && errno == EINTR) {
+      continue;
+    } else if (n < 0 && errno == EAGAIN) {
+      pollfd out{outFd_, POLLOUT, 0};
+      poll(&out, 1, -1);
+    } else {
+      return;  // the terminal is gone: the key wait will say so
     }
-  shownBlocks_ = next;
-  wrefresh(stdscr);
+  }
 }
 
 void TerminalFrontEnd::ShowTooSmall() {
+  TakeScreenBackForCurses();
   werase(stdscr);
   char need[80], have[80];
   std::snprintf(need, sizeof need, "Goofhike II needs a terminal of at least %d x %d;", kScreenCols, kScreenRows);
@@ -668,6 +700,7 @@ void TerminalFrontEnd::SetCursorVisible(bool visible) {
   cursorVisible_ = visible;
   leaveok(stdscr, visible ? FALSE : TRUE);
   curs_set(visible ? 1 : 0);
+  if (showingGraphics_) return;  // curses would place it in a screen it no longer knows
   if (visible && havePresented_ && LargeEnough()) {
     cursorRow_ = cursorCol_ = -1;
     PlaceCursor();

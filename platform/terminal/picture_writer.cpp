@@ -1,0 +1,128 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "platform/terminal/picture_writer.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "platform/cp437.h"
+#include "platform/text_screen.h"
+#include "platform/utf8.h"
+
+namespace gf::term {
+namespace {
+
+// A cell the terminal may show anything in: it differs from every picture cell.
+constexpr PictureCell kUnknown{0, 255, 255};
+
+}  // namespace
+
+PictureWriter::PictureWriter(PictureSequences sequences, ColourMode mode, bool utf8) : seq_(std::move(sequences)), utf8_(utf8) {
+  for (int fg = 0; fg < 16; ++fg)
+    for (int bg = 0; bg < 16; ++bg) {
+      const CellLook l = LookFor(fg, bg, mode);
+      looks_[static_cast<std::size_t>(fg * 16 + bg)] = {l.fg, l.bg, l.bold, l.reverse};
+    }
+}
+
+void PictureWriter::Forget() {
+  shown_ = {};
+  current_.reset();
+  cursorRow_ = cursorCol_ = -1;
+}
+
+const std::string& PictureWriter::Foreground(int colour) {
+  auto& s = fgs_[static_cast<std::size_t>(colour & 255)];
+  if (!s) s = seq_.foreground ? seq_.foreground(colour) : std::string();
+  return *s;
+}
+
+const std::string& PictureWriter::Background(int colour) {
+  auto& s = bgs_[static_cast<std::size_t>(colour & 255)];
+  if (!s) s = seq_.background ? seq_.background(colour) : std::string();
+  return *s;
+}
+
+// Only what differs is sent; an attribute is turned off, or a colour given
+// back to the terminal, only by starting again from plain.
+void PictureWriter::SetLook(const Look& look, std::string& out) {
+  if (current_ && *current_ == look) return;
+  const bool fromPlain = !current_ || (current_->bold && !look.bold) || (current_->reverse && !look.reverse) ||
+                         (current_->fg >= 0 && look.fg < 0) || (current_->bg >= 0 && look.bg < 0);
+  if (fromPlain) {
+    out += seq_.normal;
+    current_ = Look{};
+  }
+  if (look.bold && !current_->bold) out += seq_.bold;
+  if (look.reverse && !current_->reverse) out += seq_.reverse;
+  if (look.fg >= 0 && look.fg != current_->fg) out += Foreground(look.fg);
+  if (look.bg >= 0 && look.bg != current_->bg) out += Background(look.bg);
+  current_ = look;
+}
+
+void PictureWriter::MoveTo(int row, int col, std::string& out) {
+  if (row == cursorRow_ && col == cursorCol_) return;
+  out += seq_.moveTo(row, col);
+  cursorRow_ = row;
+  cursorCol_ = col;
+}
+
+// Rows [top, top + rows) move up `by` lines; the lines that come in are
+// blank in the background then set, which on a terminal that erases in it
+// is the picture's black, so they need no drawing where the picture is dark.
+void PictureWriter::Scroll(int top, int rows, int by, int termRows, std::string& out) {
+  const bool blackComesIn = seq_.erasesInBackground && looks_[0].bg >= 0;
+  SetLook(blackComesIn ? looks_[0] : Look{}, out);
+  out += seq_.scrollRegion(top, top + rows - 1);
+  cursorRow_ = cursorCol_ = -1;  // where a new region leaves it differs between terminals
+  MoveTo(top + rows - 1, 0, out);
+  for (int i = 0; i < by; ++i) out += seq_.scrollUp;
+  out += seq_.scrollRegion(0, termRows - 1);
+  cursorRow_ = cursorCol_ = -1;
+
+  auto& cells = shown_.cells;
+  const auto width = static_cast<std::size_t>(shown_.cols);
+  std::copy(cells.begin() + static_cast<long>(by * width), cells.begin() + static_cast<long>(rows * width), cells.begin());
+  std::fill(cells.begin() + static_cast<long>((rows - by) * width), cells.begin() + static_cast<long>(rows * width),
+            blackComesIn ? PictureCell{U' ', 0, 0} : kUnknown);
+}
+
+void PictureWriter::Write(const BlockPicture& next, std::uint64_t scrolled, int termCols, int termRows, std::string& out) {
+  const bool sameFrame = !shown_.cells.empty() && shown_.cols == next.cols && shown_.rows == next.rows &&
+                         shown_.left == next.left && shown_.top == next.top;
+  if (!sameFrame) {
+    SetLook(Look{}, out);
+    out += seq_.clear;
+    cursorRow_ = cursorCol_ = -1;
+    shown_ = next;
+    std::fill(shown_.cells.begin(), shown_.cells.end(), kUnknown);
+  } else if (scrolled > 0 && scrolled < static_cast<std::uint64_t>(kTextRows)) {
+    const int scrollRows = kTextRows * next.scale, by = static_cast<int>(scrolled) * next.scale;
+    if (seq_.CanScroll())
+      Scroll(next.top, scrollRows, by, termRows, out);
+    else
+      std::fill(shown_.cells.begin(), shown_.cells.begin() + static_cast<long>(scrollRows * next.cols), kUnknown);
+  }
+
+  for (int row = 0; row < next.rows; ++row) {
+    const int termRow = next.top + row;
+    for (int col = 0; col < next.cols; ++col) {
+      const PictureCell& cell = next.At(col, row);
+      PictureCell& shown = shown_.At(col, row);
+      if (shown == cell) continue;
+      const int termCol = next.left + col;
+      if (seq_.lastCellScrolls && termRow == termRows - 1 && termCol == termCols - 1) continue;
+      MoveTo(termRow, termCol, out);
+      SetLook(looks_[static_cast<std::size_t>((cell.fg & 15) * 16 + (cell.bg & 15))], out);
+      if (utf8_)
+        AppendUtf8(out, cell.ch == 0 ? U' ' : cell.ch);
+      else
+        out += Cp437ToAscii(UnicodeToCp437(cell.ch).value_or('#'));
+      shown = cell;
+      // At the last column the cursor waits to wrap, differently on each terminal.
+      if (++cursorCol_ >= termCols) cursorRow_ = cursorCol_ = -1;
+    }
+  }
+  SetLook(Look{}, out);
+}
+
+}  // namespace gf::term
