@@ -60,7 +60,7 @@ void Machine::SetScreen(ScreenMode mode) {
     screen_.Cls();
     presentedVersion_ = ~0ull;  // the text screen comes back into view
   } else {
-    graphics_ = GraphicsScreen(mode);
+    graphics_ = GraphicsScreen(mode, graphics_.Version() + 1);
     presentedGraphics_ = ~0ull;
   }
 }

@@ -64,8 +64,9 @@ void PictureComposer::ScrollBy(int textRows, const GraphicsScreen& g) {
 
 // The text cells whose pixels differ from the shown screen's, whose rows
 // 1-24 are `scrolled` text rows further down; the rows a scroll brought in
-// are changed throughout.
-std::vector<bool> PictureComposer::ChangedTextCells(const GraphicsScreen& g, int scrolled) const {
+// are changed throughout. With `rowsKnown`, `g` is the screen composed
+// last, and a row it has not drawn on since holds the pixels shown.
+std::vector<bool> PictureComposer::ChangedTextCells(const GraphicsScreen& g, int scrolled, bool rowsKnown) const {
   const int cols = g.Cols(), h = g.CellHeight(), w = g.Width();
   const std::uint8_t* now = g.Pixels().data();
   const std::uint8_t* was = shown_->Pixels().data();
@@ -77,6 +78,7 @@ std::vector<bool> PictureComposer::ChangedTextCells(const GraphicsScreen& g, int
       std::fill_n(changed.begin() + row * cols, cols, true);
       continue;
     }
+    if (rowsKnown && g.RowDrawn(row) <= seenVersion_) continue;
     const std::uint8_t* band = now + static_cast<std::size_t>(row) * bandSize;
     const std::uint8_t* before = was + static_cast<std::size_t>(scrolls ? row + scrolled : row) * bandSize;
     if (std::memcmp(band, before, bandSize) == 0) continue;
@@ -151,7 +153,7 @@ const BlockPicture& PictureComposer::Compose(const GraphicsScreen& g, int termCo
     changed.assign(static_cast<std::size_t>(g.Cols() * GraphicsScreen::kRows), true);
   } else {
     if (scrolled > 0) ScrollBy(static_cast<int>(scrolled), g);
-    changed = ChangedTextCells(g, static_cast<int>(scrolled));
+    changed = ChangedTextCells(g, static_cast<int>(scrolled), seen_ == &g && g.Version() >= seenVersion_);
   }
 
   const int textCols = g.Cols(), cellH = g.CellHeight();
@@ -191,6 +193,8 @@ const BlockPicture& PictureComposer::Compose(const GraphicsScreen& g, int termCo
     }
   }
   if (Shown() != &g) shown_ = g;
+  seen_ = &g;
+  seenVersion_ = g.Version();
   return p;
 }
 

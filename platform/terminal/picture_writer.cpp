@@ -59,9 +59,17 @@ void PictureWriter::SetLook(const Look& look, std::string& out) {
   current_ = look;
 }
 
+const std::string& PictureWriter::ScrollRegion(int top, int bottom) {
+  for (const auto& [rows, s] : regions_)
+    if (rows == std::pair{top, bottom}) return s;
+  return regions_.emplace_back(std::pair{top, bottom}, seq_.scrollRegion(top, bottom)).second;
+}
+
 void PictureWriter::MoveTo(int row, int col, std::string& out) {
   if (row == cursorRow_ && col == cursorCol_) return;
-  out += seq_.moveTo(row, col);
+  std::string& move = moves_[static_cast<std::size_t>(row * termCols_ + col)];
+  if (move.empty()) move = seq_.moveTo(row, col);
+  out += move;
   cursorRow_ = row;
   cursorCol_ = col;
 }
@@ -72,11 +80,11 @@ void PictureWriter::MoveTo(int row, int col, std::string& out) {
 void PictureWriter::Scroll(int top, int rows, int by, int termRows, std::string& out) {
   const bool blackComesIn = seq_.erasesInBackground && looks_[0].bg >= 0;
   SetLook(blackComesIn ? looks_[0] : Look{}, out);
-  out += seq_.scrollRegion(top, top + rows - 1);
+  out += ScrollRegion(top, top + rows - 1);
   cursorRow_ = cursorCol_ = -1;  // where a new region leaves it differs between terminals
   MoveTo(top + rows - 1, 0, out);
   for (int i = 0; i < by; ++i) out += seq_.scrollUp;
-  out += seq_.scrollRegion(0, termRows - 1);
+  out += ScrollRegion(0, termRows - 1);
   cursorRow_ = cursorCol_ = -1;
 
   auto& cells = shown_.cells;
@@ -87,6 +95,12 @@ void PictureWriter::Scroll(int top, int rows, int by, int termRows, std::string&
 }
 
 void PictureWriter::Write(const BlockPicture& next, std::uint64_t scrolled, int termCols, int termRows, std::string& out) {
+  if (termCols != termCols_ || termRows != termRows_) {
+    termCols_ = termCols;
+    termRows_ = termRows;
+    moves_.assign(static_cast<std::size_t>(termCols * termRows), std::string());
+    regions_.clear();
+  }
   const bool sameFrame = !shown_.cells.empty() && shown_.cols == next.cols && shown_.rows == next.rows &&
                          shown_.left == next.left && shown_.top == next.top;
   if (!sameFrame) {

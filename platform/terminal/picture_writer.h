@@ -11,6 +11,8 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "platform/terminal/colour_map.h"
 #include "platform/terminal/half_blocks.h"
@@ -55,11 +57,17 @@ class PictureWriter {
   void Scroll(int top, int rows, int by, int termRows, std::string& out);
   const std::string& Foreground(int colour);
   const std::string& Background(int colour);
+  const std::string& ScrollRegion(int top, int bottom);
 
   PictureSequences seq_;
   bool utf8_;
   std::array<Look, 256> looks_{};  // by DOS foreground * 16 + background
+  // The sequences are worked out once each: terminfo's parameters cost
+  // more than the rest of a frame's writing.
   std::array<std::optional<std::string>, 256> fgs_, bgs_;
+  std::vector<std::string> moves_;  // by terminal row * termCols_ + column; empty: not yet
+  int termCols_ = 0, termRows_ = 0;
+  std::vector<std::pair<std::pair<int, int>, std::string>> regions_;
   BlockPicture shown_;  // the cells as the terminal has them
   std::optional<Look> current_;  // nullopt: not known
   int cursorRow_ = -1, cursorCol_ = -1;  // -1: not known

@@ -102,12 +102,11 @@ term::BlockStyle BlockStyleOfTerminal(bool utf8) {
                                 BlockDrawingOfTerminal());
 }
 
-// A capability with its parameters filled in, without padding; empty where
-// the terminal has none.
-std::string Parameterised(const char* name, int a, int b = 0) {
-  char* s = tigetstr(const_cast<char*>(name));
-  if (s == nullptr || s == reinterpret_cast<char*>(-1)) return {};
-  return term::WithoutPadding(tiparm(s, a, b));
+// A capability (as Capability() gives it) with its parameters filled in;
+// empty where the terminal has none.
+std::string Parameterised(const std::string& capability, int a, int b = 0) {
+  if (capability.empty()) return {};
+  return term::WithoutPadding(tiparm(capability.c_str(), a, b));
 }
 
 bool HasFlag(const char* name) { return tigetflag(const_cast<char*>(name)) > 0; }
@@ -119,11 +118,17 @@ int SwapRedAndBlue(int colour) { return (colour & ~5) | ((colour & 1) << 2) | ((
 // description (curses has read it, with its own fixes for the terminal).
 term::PictureSequences PictureSequencesOfTerminal() {
   term::PictureSequences s;
-  s.moveTo = [](int row, int col) { return Parameterised("cup", row, col); };
-  const bool ansi = !Capability("setaf").empty();
-  s.foreground = [ansi](int c) { return ansi ? Parameterised("setaf", c) : Parameterised("setf", SwapRedAndBlue(c)); };
-  s.background = [ansi](int c) { return ansi ? Parameterised("setab", c) : Parameterised("setb", SwapRedAndBlue(c)); };
-  if (!Capability("csr").empty()) s.scrollRegion = [](int top, int bottom) { return Parameterised("csr", top, bottom); };
+  s.moveTo = [cup = Capability("cup")](int row, int col) { return Parameterised(cup, row, col); };
+  const std::string setaf = Capability("setaf"), setab = Capability("setab");
+  if (!setaf.empty() && !setab.empty()) {
+    s.foreground = [setaf](int c) { return Parameterised(setaf, c); };
+    s.background = [setab](int c) { return Parameterised(setab, c); };
+  } else {
+    s.foreground = [setf = Capability("setf")](int c) { return Parameterised(setf, SwapRedAndBlue(c)); };
+    s.background = [setb = Capability("setb")](int c) { return Parameterised(setb, SwapRedAndBlue(c)); };
+  }
+  if (std::string csr = Capability("csr"); !csr.empty())
+    s.scrollRegion = [csr](int top, int bottom) { return Parameterised(csr, top, bottom); };
   s.normal = Capability("sgr0") + Capability("op");
   s.bold = Capability("bold");
   s.reverse = Capability("rev");
