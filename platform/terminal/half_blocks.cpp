@@ -166,31 +166,23 @@ const BlockPicture& PictureComposer::Compose(const GraphicsScreen& g, int termCo
       if (text_[i] && !ShownAsText(text_[i]->code, spread)) text_[i].reset();
     }
 
-  // Text rows without a change leave their terminal rows alone: most of them, in a frame.
-  std::vector<char> rowChanged(GraphicsScreen::kRows, 0);
-  for (std::size_t i = 0; i < changed.size(); ++i)
-    if (changed[i]) rowChanged[i / static_cast<std::size_t>(textCols)] = 1;
-
+  // Each text cell covers a whole block of terminal cells; those of the
+  // unchanged text cells, most of them in a frame, are left alone.
   BlockPicture& p = picture_;
   const int across = p.cols / textCols, down = p.rows / GraphicsScreen::kRows;  // terminal cells per text cell
-  const Slices xs{g.Width(), p.cols}, ys{g.Height(), p.rows};
-  for (int row = 0; row < p.rows; ++row) {
-    const int textTop = ys.Start(row) / cellH, textBottom = (ys.End(row) - 1) / cellH;
-    if (std::find(rowChanged.begin() + textTop, rowChanged.begin() + textBottom + 1, 1) == rowChanged.begin() + textBottom + 1)
-      continue;
-    for (int col = 0; col < p.cols; ++col) {
-      const int textLeft = xs.Start(col) / Font::kWidth, textRight = (xs.End(col) - 1) / Font::kWidth;
-      bool dirty = false;
-      for (int tr = textTop; tr <= textBottom && !dirty; ++tr)
-        for (int tc = textLeft; tc <= textRight && !dirty; ++tc) dirty = changed[static_cast<std::size_t>(tr * textCols + tc)];
-      if (!dirty) continue;
-      if (const auto& m = text_[static_cast<std::size_t>((row / down) * textCols + col / across)]) {
-        const bool first = col % across == 0 && row % down == (down - 1) / 2;
-        p.At(col, row) = first ? PictureCell{Cp437ToUnicode(m->code), m->fg, m->bg} : PictureCell{U' ', m->bg, m->bg};
-      } else {
-        p.At(col, row) = Blocks(g, col, row);
+  for (std::size_t i = 0; i < changed.size(); ++i) {
+    if (!changed[i]) continue;
+    const int textRow = static_cast<int>(i) / textCols, textCol = static_cast<int>(i) % textCols;
+    const auto& m = text_[i];
+    for (int row = textRow * down; row < (textRow + 1) * down; ++row)
+      for (int col = textCol * across; col < (textCol + 1) * across; ++col) {
+        if (m) {
+          const bool first = col % across == 0 && row % down == (down - 1) / 2;
+          p.At(col, row) = first ? PictureCell{Cp437ToUnicode(m->code), m->fg, m->bg} : PictureCell{U' ', m->bg, m->bg};
+        } else {
+          p.At(col, row) = Blocks(g, col, row);
+        }
       }
-    }
   }
   if (Shown() != &g) shown_ = g;
   seen_ = &g;
