@@ -65,11 +65,30 @@ const std::string& PictureWriter::ScrollRegion(int top, int bottom) {
   return regions_.emplace_back(std::pair{top, bottom}, seq_.scrollRegion(top, bottom)).second;
 }
 
-void PictureWriter::MoveTo(int row, int col, std::string& out) {
-  if (row == cursorRow_ && col == cursorCol_) return;
+const std::string& PictureWriter::Counted(std::vector<std::string>& cache, const std::function<std::string(int)>& make,
+                                          int count) {
+  if (cache.size() <= static_cast<std::size_t>(count)) cache.resize(static_cast<std::size_t>(count) + 1);
+  std::string& s = cache[static_cast<std::size_t>(count)];
+  if (s.empty() && make) s = make(count);
+  return s;
+}
+
+const std::string& PictureWriter::Placement(int row, int col) {
   std::string& move = moves_[static_cast<std::size_t>(row * termCols_ + col)];
   if (move.empty()) move = seq_.moveTo(row, col);
-  out += move;
+  return move;
+}
+
+// The shorter of placing the cursor and moving it right along its row.
+void PictureWriter::MoveTo(int row, int col, std::string& out) {
+  if (row == cursorRow_ && col == cursorCol_) return;
+  const std::string& move = Placement(row, col);
+  const std::string* shortest = &move;
+  if (row == cursorRow_ && col > cursorCol_ && seq_.moveRight) {
+    const std::string& right = Counted(rights_, seq_.moveRight, col - cursorCol_);
+    if (!right.empty() && right.size() < move.size()) shortest = &right;
+  }
+  out += *shortest;
   cursorRow_ = row;
   cursorCol_ = col;
 }
@@ -92,6 +111,22 @@ void PictureWriter::Scroll(int top, int rows, int by, int termRows, std::string&
   std::copy(cells.begin() + static_cast<long>(by * width), cells.begin() + static_cast<long>(rows * width), cells.begin());
   std::fill(cells.begin() + static_cast<long>((rows - by) * width), cells.begin() + static_cast<long>(rows * width),
             blackComesIn ? PictureCell{U' ', 0, 0} : kUnknown);
+}
+
+// How many cells from (col, row) on are blanks of one background, which a
+// terminal that erases in the background can erase at once: 0 where it
+// cannot, or the cell is no blank.
+int PictureWriter::BlankRun(const BlockPicture& next, int col, int row) const {
+  if (!seq_.erasesInBackground || !seq_.eraseChars) return 0;
+  const auto blankBackground = [&](const PictureCell& c) {
+    const Look& look = looks_[static_cast<std::size_t>((c.fg & 15) * 16 + (c.bg & 15))];
+    return c.ch == U' ' && !look.reverse && look.bg >= 0 ? look.bg : -1;
+  };
+  const int bg = blankBackground(next.At(col, row));
+  if (bg < 0) return 0;
+  int end = col + 1;
+  while (end < next.cols && blankBackground(next.At(end, row)) == bg) ++end;
+  return end - col;
 }
 
 void PictureWriter::Write(const BlockPicture& next, std::uint64_t scrolled, int termCols, int termRows, std::string& out) {
@@ -126,7 +161,24 @@ void PictureWriter::Write(const BlockPicture& next, std::uint64_t scrolled, int 
       const int termCol = next.left + col;
       if (seq_.lastCellScrolls && termRow == termRows - 1 && termCol == termCols - 1) continue;
       MoveTo(termRow, termCol, out);
-      SetLook(looks_[static_cast<std::size_t>((cell.fg & 15) * 16 + (cell.bg & 15))], out);
+      Look look = looks_[static_cast<std::size_t>((cell.fg & 15) * 16 + (cell.bg & 15))];
+      // A blank shows only its background: it keeps whatever foreground is set.
+      if (cell.ch == U' ' && current_ && !current_->reverse && !look.reverse) {
+        look.fg = current_->fg;
+        look.bold = current_->bold;
+      }
+      SetLook(look, out);
+      // A long run of blanks is erased in one sequence, which leaves the cursor where it was.
+      if (const int run = BlankRun(next, col, row); run > 1) {
+        const std::string& erase = Counted(erases_, seq_.eraseChars, run);
+        const std::size_t placeAfter = termCol + run < termCols ? Placement(termRow, termCol + run).size() : 0;
+        if (!erase.empty() && erase.size() + placeAfter < static_cast<std::size_t>(run)) {
+          out += erase;
+          for (int k = 0; k < run; ++k) shown_.At(col + k, row) = next.At(col + k, row);
+          col += run - 1;
+          continue;
+        }
+      }
       if (utf8_)
         AppendUtf8(out, cell.ch == 0 ? U' ' : cell.ch);
       else

@@ -24,6 +24,8 @@ struct PictureSequences {
   std::function<std::string(int row, int col)> moveTo;           // cup, from 0
   std::function<std::string(int colour)> foreground, background;  // setaf, setab
   std::function<std::string(int top, int bottom)> scrollRegion;  // csr; empty: none
+  std::function<std::string(int count)> moveRight;               // cuf; empty: none
+  std::function<std::string(int count)> eraseChars;              // ech, the cursor staying; empty: none
   std::string normal;    // sgr0 and op: plain text in the terminal's own colours
   std::string bold, reverse;
   std::string clear;     // clear: the whole screen blank, the cursor home
@@ -54,6 +56,9 @@ class PictureWriter {
   };
   void SetLook(const Look& look, std::string& out);
   void MoveTo(int row, int col, std::string& out);
+  const std::string& Placement(int row, int col);  // cup
+  int BlankRun(const BlockPicture& next, int col, int row) const;
+  const std::string& Counted(std::vector<std::string>& cache, const std::function<std::string(int)>& make, int count);
   void Scroll(int top, int rows, int by, int termRows, std::string& out);
   const std::string& Foreground(int colour);
   const std::string& Background(int colour);
@@ -68,6 +73,7 @@ class PictureWriter {
   std::vector<std::string> moves_;  // by terminal row * termCols_ + column; empty: not yet
   int termCols_ = 0, termRows_ = 0;
   std::vector<std::pair<std::pair<int, int>, std::string>> regions_;
+  std::vector<std::string> rights_, erases_;  // by count
   BlockPicture shown_;  // the cells as the terminal has them
   std::optional<Look> current_;  // nullopt: not known
   int cursorRow_ = -1, cursorCol_ = -1;  // -1: not known

@@ -129,6 +129,8 @@ term::PictureSequences PictureSequencesOfTerminal() {
   }
   if (std::string csr = Capability("csr"); !csr.empty())
     s.scrollRegion = [csr](int top, int bottom) { return Parameterised(csr, top, bottom); };
+  if (std::string cuf = Capability("cuf"); !cuf.empty()) s.moveRight = [cuf](int n) { return Parameterised(cuf, n); };
+  if (std::string ech = Capability("ech"); !ech.empty()) s.eraseChars = [ech](int n) { return Parameterised(ech, n); };
   s.normal = Capability("sgr0") + Capability("op");
   s.bold = Capability("bold");
   s.reverse = Capability("rev");

@@ -19,8 +19,9 @@ namespace gf::term {
 namespace {
 
 // Sequences a model terminal below can read back: <M row,col>, <F n>, <B n>,
-// <N> (plain), <b>, <r>, <C> (clear), <R top,bottom> and <I> (one line up).
-PictureSequences ModelSequences(bool bce, bool lastCellScrolls) {
+// <N> (plain), <b>, <r>, <C> (clear), <R top,bottom>, <I> (one line up),
+// <c n> (n cells right) and <X n> (n cells erased, the cursor staying).
+PictureSequences ModelSequences(bool bce, bool lastCellScrolls, bool moves) {
   PictureSequences s;
   s.moveTo = [](int row, int col) { return "<M" + std::to_string(row) + "," + std::to_string(col) + ">"; };
   s.foreground = [](int c) { return "<F" + std::to_string(c) + ">"; };
@@ -31,6 +32,10 @@ PictureSequences ModelSequences(bool bce, bool lastCellScrolls) {
   s.reverse = "<r>";
   s.clear = "<C>";
   s.scrollUp = "<I>";
+  if (moves) {
+    s.moveRight = [](int n) { return "<c" + std::to_string(n) + ">"; };
+    s.eraseChars = [](int n) { return "<X" + std::to_string(n) + ">"; };
+  }
   s.erasesInBackground = bce;
   s.lastCellScrolls = lastCellScrolls;
   return s;
@@ -90,6 +95,15 @@ class ModelTerminal {
     const char32_t kind = sequence_[1];
     switch (kind) {
       case U'M': std::tie(row_, col_) = Numbers(); break;
+      case U'c':
+        ASSERT_GE(row_, 0) << "a move right from where the cursor is not known";
+        col_ += Numbers().first;
+        ASSERT_LT(col_, cols_);
+        break;
+      case U'X':
+        ASSERT_GE(row_, 0) << "an erase where the cursor is not known";
+        for (int c = col_; c < std::min(cols_, col_ + Numbers().first); ++c) At(c, row_) = Erased();
+        break;
       case U'F': look_.fg = Numbers().first; break;
       case U'B': look_.bg = Numbers().first; break;
       case U'N': look_ = Look{}; break;
@@ -128,6 +142,7 @@ struct WriterCase {
   ColourMode mode;
   bool bce, lastCellScrolls;
   int cols, rows;  // the terminal
+  bool moves = true;  // it moves right and erases cells
 };
 void PrintTo(const WriterCase& c, std::ostream* os) { *os << c.name; }
 
@@ -153,9 +168,18 @@ TEST_P(PictureWriterTest, EveryFrameWrittenOverTheLastShowsThatFrame) {
     return PictureCell{kChars[static_cast<std::size_t>(random.Between(0, 4))], static_cast<std::uint8_t>(random.Between(0, 15)),
                        static_cast<std::uint8_t>(dark ? 0 : random.Between(0, 15))};
   };
+  // Stretches of blanks of one background (and any foreground), as a
+  // sprite leaves behind or a dark sky is.
+  const auto blanks = [&] {
+    const int row = random.Between(0, picture.rows - 1), from = random.Between(0, picture.cols - 1);
+    const auto bg = static_cast<std::uint8_t>(random.Between(0, 1) ? 0 : random.Between(0, 15));
+    for (int col = from; col < std::min(picture.cols, from + random.Between(2, 40)); ++col)
+      picture.At(col, row) = {U' ', static_cast<std::uint8_t>(random.Between(0, 15)), bg};
+  };
   for (PictureCell& cell : picture.cells) cell = anyCell();
+  for (int n = 0; n < 30; ++n) blanks();
 
-  PictureWriter writer(ModelSequences(c.bce, c.lastCellScrolls), c.mode, true);
+  PictureWriter writer(ModelSequences(c.bce, c.lastCellScrolls, c.moves), c.mode, true);
   ModelTerminal terminal(c.cols, c.rows, c.bce, c.lastCellScrolls);
   for (int frame = 0; frame < 12; ++frame) {
     std::uint64_t scrolled = 0;
@@ -166,6 +190,7 @@ TEST_P(PictureWriterTest, EveryFrameWrittenOverTheLastShowsThatFrame) {
         for (int col = 0; col < picture.cols; ++col)
           picture.At(col, row) = row + by < scrolling ? picture.At(col, row + by) : PictureCell{U' ', 0, 0};
       for (int n = 0; n < 40; ++n) picture.At(random.Between(0, picture.cols - 1), random.Between(0, picture.rows - 1)) = anyCell();
+      for (int n = 0; n < 5; ++n) blanks();
     }
     if (frame == 6) writer.Forget();  // curses drew meanwhile
     std::string bytes;
@@ -196,7 +221,8 @@ INSTANTIATE_TEST_SUITE_P(
                       WriterCase{"eight colours and bold", ColourMode::kEight, true, false, 80, 25},
                       WriterCase{"no colours, reverse video", ColourMode::kMono, false, false, 80, 25},
                       WriterCase{"the last cell scrolls", ColourMode::kSixteen, true, true, 80, 25},
-                      WriterCase{"twice as large, with a margin", ColourMode::kCube, true, false, 163, 52}));
+                      WriterCase{"twice as large, with a margin", ColourMode::kCube, true, false, 163, 52},
+                      WriterCase{"no moves right nor erasing", ColourMode::kSixteen, true, false, 80, 25, false}));
 
 }  // namespace
 }  // namespace gf::term
