@@ -211,6 +211,20 @@ extern "C" void NoteResize(int) {
   errno = saved;
 }
 
+// Back from a stop (Ctrl-Z, then fg): curses draws its own screen again,
+// which is not the picture the game drew past it, so the whole screen is
+// drawn anew, as after a resize.
+volatile std::sig_atomic_t g_continued = 0;
+
+extern "C" void NoteContinued(int) {
+  const int saved = errno;
+  g_continued = 1;
+  if (g_resizePipe[1] >= 0) {
+    [[maybe_unused]] ssize_t n = write(g_resizePipe[1], "c", 1);
+  }
+  errno = saved;
+}
+
 // Input, modes and screen of one terminal, from construction to destruction.
 //
 // The terminal runs in cbreak mode rather than raw mode: Ctrl-C then still
@@ -256,7 +270,7 @@ class TerminalFrontEnd final : public FrontEnd {
   termios savedModes_{};
   bool haveSavedModes_ = false;
   std::optional<term::RestoreOnAnyExit> restore_;
-  struct sigaction previousResize_{};
+  struct sigaction previousResize_{}, previousContinue_{};
   bool utf8_ = false;
   std::optional<term::KeyDecoder> decoder_;
   std::deque<Key> keys_;  // decoded, not yet taken
@@ -295,6 +309,9 @@ TerminalFrontEnd::TerminalFrontEnd() {
   sigemptyset(&onResize.sa_mask);
   onResize.sa_flags = SA_RESTART;
   sigaction(SIGWINCH, &onResize, &previousResize_);
+  struct sigaction onContinue = onResize;
+  onContinue.sa_handler = NoteContinued;
+  sigaction(SIGCONT, &onContinue, &previousContinue_);
   screen_ = newterm(nullptr, stdout, stdin);
   if (screen_ == nullptr) {
     StopNotingResizes();
@@ -600,22 +617,26 @@ void TerminalFrontEnd::HandleResize() {
 
 void TerminalFrontEnd::StopNotingResizes() {
   sigaction(SIGWINCH, &previousResize_, nullptr);
+  sigaction(SIGCONT, &previousContinue_, nullptr);
   for (int& fd : g_resizePipe) {
     close(fd);
     fd = -1;
   }
 }
 
-// The terminal's size now, taken into curses; true when it changed.
+// The terminal's size now, taken into curses; true when it changed, or the
+// game is back from a stop: the screen is then to be drawn whole.
 bool TerminalFrontEnd::TakeResize() {
-  if (!g_resized) return false;
+  if (!g_resized && !g_continued) return false;
+  const bool continued = g_continued;
   g_resized = 0;
+  g_continued = 0;
   char drain[64];
   while (read(g_resizePipe[0], drain, sizeof drain) > 0) {
   }
   winsize size{};
-  if (ioctl(outFd_, TIOCGWINSZ, &size) != 0 || size.ws_row == 0 || size.ws_col == 0) return false;
-  if (size.ws_row == LINES && size.ws_col == COLS) return false;
+  if (ioctl(outFd_, TIOCGWINSZ, &size) != 0 || size.ws_row == 0 || size.ws_col == 0) return continued;
+  if (size.ws_row == LINES && size.ws_col == COLS) return continued;
   resizeterm(size.ws_row, size.ws_col);
   return true;
 }
@@ -627,7 +648,7 @@ bool TerminalFrontEnd::TakeResize() {
 // rounded up to a millisecond: an arcade frame's deadline is kept by it.
 TerminalFrontEnd::Woke TerminalFrontEnd::WaitForInput(std::optional<Clock::duration> wait) {
   pollfd fds[2] = {{STDIN_FILENO, POLLIN, 0}, {g_resizePipe[0], POLLIN, 0}};
-  if (g_resized) return Woke::kResize;
+  if (g_resized || g_continued) return Woke::kResize;
   timespec timeout{};
   if (wait) {
     const auto ns = std::chrono::duration_cast<std::chrono::nanoseconds>(std::max(*wait, Clock::duration::zero())).count();
@@ -635,7 +656,7 @@ TerminalFrontEnd::Woke TerminalFrontEnd::WaitForInput(std::optional<Clock::durat
     timeout.tv_nsec = static_cast<long>(ns % 1000000000);
   }
   const int ready = ppoll(fds, 2, wait ? &timeout : nullptr, nullptr);
-  if (g_resized) return Woke::kResize;
+  if (g_resized || g_continued) return Woke::kResize;
   if (ready < 0) return errno == EINTR ? Woke::kInput : Woke::kTimeUp;
   if (ready == 0) return Woke::kTimeUp;
   if (fds[1].revents & POLLIN) {
