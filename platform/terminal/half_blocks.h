@@ -41,7 +41,10 @@ struct BlockPicture {
 // Keeps the last picture and the screen it came from, so that a new frame
 // works out only the cells whose pixels changed (after moving the rest by
 // the rows the screen scrolled): an arcade frame changes a few of them.
-// Rows the screen says were not drawn on are not even compared.
+// Rows the screen says were not drawn on are not even compared: a screen
+// composed again at the same place is taken for the same one, drawn on
+// since, so one put in its place must count its versions on from the old
+// one's (as the machine's new screens do).
 class PictureComposer {
  public:
   explicit PictureComposer(BlockStyle style = BlockStyle::Half) : style_(style) {}
