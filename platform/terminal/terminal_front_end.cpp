@@ -289,7 +289,9 @@ class TerminalFrontEnd final : public FrontEnd {
   int cursorRow_ = -1, cursorCol_ = -1;  // where the cursor was last put
   bool showingGraphics_ = false;    // a picture is on the terminal, not the text screen
   term::PictureComposer composer_;  // its cells and the screen they show, worked out as it changes
-  std::optional<term::PictureWriter> picture_;  // writes it, and knows what the terminal shows of it
+  // Writes it, and knows what the terminal shows of it; made with the first
+  // picture, so a game that never shows one does not carry it.
+  std::optional<term::PictureWriter> picture_;
   bool cursesScreenStale_ = false;  // the picture was written past curses, which must clear before it draws
   std::string frameBytes_;  // one frame's bytes, kept so that a frame allocates nothing
 };
@@ -335,7 +337,6 @@ TerminalFrontEnd::TerminalFrontEnd() {
   curs_set(0);
   leaveok(stdscr, TRUE);
   SetUpColours();
-  picture_.emplace(PictureSequencesOfTerminal(), colours_.mode, utf8_);
   restore_.emplace(outFd_, haveSavedModes_ ? &savedModes_ : nullptr, RestoreSequence());
 }
 
@@ -525,6 +526,7 @@ void TerminalFrontEnd::PresentGraphics(const GraphicsScreen& screen) {
 // the terminal scrolls its rows first (a few bytes instead of a screenful),
 // so only the new bottom rows and what else changed are drawn.
 void TerminalFrontEnd::DrawGraphics(const term::BlockPicture& next, bool all, std::uint64_t scrolled) {
+  if (!picture_) picture_.emplace(PictureSequencesOfTerminal(), colours_.mode, utf8_);
   if (all) picture_->Forget();
   frameBytes_.clear();
   picture_->Write(next, scrolled, COLS, LINES, frameBytes_);
@@ -536,7 +538,7 @@ void TerminalFrontEnd::DrawGraphics(const term::BlockPicture& next, bool all, st
 // terminal and draws the whole of its own screen on its next update, and
 // the picture is drawn whole the next time.
 void TerminalFrontEnd::TakeScreenBackForCurses() {
-  picture_->Forget();
+  if (picture_) picture_->Forget();
   if (!cursesScreenStale_) return;
   cursesScreenStale_ = false;
   clearok(curscr, TRUE);
