@@ -8,18 +8,27 @@
 
 namespace gf {
 
-GraphicsScreen::GraphicsScreen(ScreenMode mode)
+GraphicsScreen::GraphicsScreen(ScreenMode mode, std::uint64_t firstVersion)
     : mode_(mode == ScreenMode::Graphics320x200 ? mode : ScreenMode::Graphics640x350),
       width_(mode_ == ScreenMode::Graphics320x200 ? 320 : 640),
       height_(mode_ == ScreenMode::Graphics320x200 ? 200 : 350),
       font_(mode_ == ScreenMode::Graphics320x200 ? &Font8x8() : &Font8x14()),
       pixels_(static_cast<std::size_t>(width_ * height_), 0),
-      cursor_(Cols()) {}
+      cursor_(Cols()),
+      version_(firstVersion) {
+  rowDrawn_.fill(firstVersion);
+}
+
+void GraphicsScreen::Drew(int top, int bottom) {
+  ++version_;
+  const int h = CellHeight();
+  for (int row = top / h; row <= bottom / h; ++row) rowDrawn_[static_cast<std::size_t>(row)] = version_;
+}
 
 void GraphicsScreen::SetPixel(int x, int y, int colour) {
   if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
   At(x, y) = static_cast<std::uint8_t>(FoldColour(colour));
-  ++version_;
+  Drew(y, y);
 }
 
 int GraphicsScreen::Pixel(int x, int y) const {
@@ -55,7 +64,7 @@ void GraphicsScreen::FilledBox(int x1, int y1, int x2, int y2, int colour) {
   if (left > right || top > bottom) return;
   const auto c = static_cast<std::uint8_t>(FoldColour(colour));
   for (int y = top; y <= bottom; ++y) std::fill(&At(left, y), &At(right, y) + 1, c);
-  ++version_;
+  Drew(top, bottom);
 }
 
 Picture GraphicsScreen::Capture(int x1, int y1, int x2, int y2) const {
@@ -71,6 +80,8 @@ Picture GraphicsScreen::Capture(int x1, int y1, int x2, int y2) const {
 }
 
 void GraphicsScreen::Draw(const Picture& picture, int x, int y) {
+  const int top = std::max(y, 0), bottom = std::min(y + picture.height - 1, height_ - 1);
+  if (top > bottom) return;
   for (int py = 0; py < picture.height; ++py) {
     const int sy = y + py;
     if (sy < 0 || sy >= height_) continue;
@@ -79,13 +90,13 @@ void GraphicsScreen::Draw(const Picture& picture, int x, int y) {
       if (sx >= 0 && sx < width_) At(sx, sy) = static_cast<std::uint8_t>(picture.At(px, py));
     }
   }
-  ++version_;
+  Drew(top, bottom);
 }
 
 void GraphicsScreen::Cls() {
   std::fill(pixels_.begin(), pixels_.end(), 0);
   cursor_.Home();
-  ++version_;
+  Drew(0, height_ - 1);
 }
 
 void GraphicsScreen::Locate(int row, int col) { cursor_.Locate(row, col); }
@@ -96,7 +107,7 @@ void GraphicsScreen::Put(std::uint8_t ch) {
   for (int y = 0; y < CellHeight(); ++y)
     for (int x = 0; x < Font::kWidth; ++x)
       At(left + x, top + y) = static_cast<std::uint8_t>(font_->Lit(ch, x, y) ? fg_ : bg_);
-  ++version_;
+  Drew(top, top + CellHeight() - 1);
   cursor_.Advance();
 }
 
@@ -110,7 +121,8 @@ void GraphicsScreen::Scroll() {
   std::copy(pixels_.begin() + band, end, pixels_.begin());
   std::fill(end - band, end, static_cast<std::uint8_t>(0));
   ++scrolls_;
-  ++version_;
+  std::move(rowDrawn_.begin() + 1, rowDrawn_.begin() + kTextRows, rowDrawn_.begin());
+  Drew((kTextRows - 1) * CellHeight(), kTextRows * CellHeight() - 1);
 }
 
 void GraphicsScreen::Print(std::string_view text, bool newline) {

@@ -4,6 +4,7 @@
 // rows of 14 pixels (80 x 25 cells) and 320 x 200 with 8 x 8 cells
 // (40 x 25). Pixels, lines and boxes as BASIC drew them, pictures captured
 // and put back, and text printed with the text screen's cursor rules.
+#include <array>
 #include <cstdint>
 #include <string_view>
 #include <vector>
@@ -25,7 +26,10 @@ struct Picture {
 
 class GraphicsScreen {
  public:
-  explicit GraphicsScreen(ScreenMode mode = ScreenMode::Graphics640x350);
+  // A screen put in the place of another starts counting versions after
+  // the other's last (`firstVersion`), so a front end that saw the other
+  // never takes the new one's rows for ones it has shown.
+  explicit GraphicsScreen(ScreenMode mode = ScreenMode::Graphics640x350, std::uint64_t firstVersion = 0);
 
   ScreenMode Mode() const { return mode_; }
   int Width() const { return width_; }
@@ -67,6 +71,11 @@ class GraphicsScreen {
   const std::vector<std::uint8_t>& Pixels() const { return pixels_; }
   // Bumped on every change, so a front end can skip an unchanged picture.
   std::uint64_t Version() const { return version_; }
+  // The version text row `row` (0-24) was last drawn on at, where a scroll
+  // carries each row's version along with its pixels: a row whose version
+  // is no later than one a front end has shown holds the pixels it showed
+  // (moved up by the rows scrolled since).
+  std::uint64_t RowDrawn(int row) const { return rowDrawn_[static_cast<std::size_t>(row)]; }
   // Text rows scrolled so far, so a front end can scroll what it shows
   // instead of drawing it all again.
   std::uint64_t Scrolls() const { return scrolls_; }
@@ -75,6 +84,7 @@ class GraphicsScreen {
   void Put(std::uint8_t ch);
   void NewLine();
   void Scroll();
+  void Drew(int top, int bottom);  // a change to the pixel rows [top, bottom]
   std::uint8_t& At(int x, int y) { return pixels_[static_cast<std::size_t>(y * width_ + x)]; }
 
   ScreenMode mode_;
@@ -87,6 +97,7 @@ class GraphicsScreen {
   int bg_ = 0;
   std::uint64_t version_ = 0;
   std::uint64_t scrolls_ = 0;
+  std::array<std::uint64_t, kRows> rowDrawn_{};
 };
 
 }  // namespace gf

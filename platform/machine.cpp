@@ -65,7 +65,10 @@ void Machine::SetScreen(ScreenMode mode) {
     screen_.Cls();
     presentedVersion_ = ~0ull;  // the text screen comes back into view
   } else {
-    graphics_.emplace(mode);  // the old picture goes first: never both at once
+    // The old picture goes first (never both at once); the new one counts
+    // its versions on from it, so it is never taken for the old.
+    const std::uint64_t next = graphics_ ? graphics_->Version() + 1 : 0;
+    graphics_.emplace(mode, next);
     presentedGraphics_ = ~0ull;
   }
 }

@@ -64,8 +64,9 @@ void PictureComposer::ScrollBy(int textRows, const GraphicsScreen& g) {
 
 // The text cells whose pixels differ from the shown screen's, whose rows
 // 1-24 are `scrolled` text rows further down; the rows a scroll brought in
-// are changed throughout.
-std::vector<bool> PictureComposer::ChangedTextCells(const GraphicsScreen& g, int scrolled) const {
+// are changed throughout. With `rowsKnown`, `g` is the screen composed
+// last, and a row it has not drawn on since holds the pixels shown.
+std::vector<bool> PictureComposer::ChangedTextCells(const GraphicsScreen& g, int scrolled, bool rowsKnown) const {
   const int cols = g.Cols(), h = g.CellHeight(), w = g.Width();
   const std::uint8_t* now = g.Pixels().data();
   const std::uint8_t* was = shown_->Pixels().data();
@@ -77,6 +78,7 @@ std::vector<bool> PictureComposer::ChangedTextCells(const GraphicsScreen& g, int
       std::fill_n(changed.begin() + row * cols, cols, true);
       continue;
     }
+    if (rowsKnown && g.RowDrawn(row) <= seenVersion_) continue;
     const std::uint8_t* band = now + static_cast<std::size_t>(row) * bandSize;
     const std::uint8_t* before = was + static_cast<std::size_t>(scrolls ? row + scrolled : row) * bandSize;
     if (std::memcmp(band, before, bandSize) == 0) continue;
@@ -151,7 +153,7 @@ const BlockPicture& PictureComposer::Compose(const GraphicsScreen& g, int termCo
     changed.assign(static_cast<std::size_t>(g.Cols() * GraphicsScreen::kRows), true);
   } else {
     if (scrolled > 0) ScrollBy(static_cast<int>(scrolled), g);
-    changed = ChangedTextCells(g, static_cast<int>(scrolled));
+    changed = ChangedTextCells(g, static_cast<int>(scrolled), seen_ == &g && g.Version() >= seenVersion_);
   }
 
   const int textCols = g.Cols(), cellH = g.CellHeight();
@@ -164,33 +166,27 @@ const BlockPicture& PictureComposer::Compose(const GraphicsScreen& g, int termCo
       if (text_[i] && !ShownAsText(text_[i]->code, spread)) text_[i].reset();
     }
 
-  // Text rows without a change leave their terminal rows alone: most of them, in a frame.
-  std::vector<char> rowChanged(GraphicsScreen::kRows, 0);
-  for (std::size_t i = 0; i < changed.size(); ++i)
-    if (changed[i]) rowChanged[i / static_cast<std::size_t>(textCols)] = 1;
-
+  // Each text cell covers a whole block of terminal cells; those of the
+  // unchanged text cells, most of them in a frame, are left alone.
   BlockPicture& p = picture_;
   const int across = p.cols / textCols, down = p.rows / GraphicsScreen::kRows;  // terminal cells per text cell
-  const Slices xs{g.Width(), p.cols}, ys{g.Height(), p.rows};
-  for (int row = 0; row < p.rows; ++row) {
-    const int textTop = ys.Start(row) / cellH, textBottom = (ys.End(row) - 1) / cellH;
-    if (std::find(rowChanged.begin() + textTop, rowChanged.begin() + textBottom + 1, 1) == rowChanged.begin() + textBottom + 1)
-      continue;
-    for (int col = 0; col < p.cols; ++col) {
-      const int textLeft = xs.Start(col) / Font::kWidth, textRight = (xs.End(col) - 1) / Font::kWidth;
-      bool dirty = false;
-      for (int tr = textTop; tr <= textBottom && !dirty; ++tr)
-        for (int tc = textLeft; tc <= textRight && !dirty; ++tc) dirty = changed[static_cast<std::size_t>(tr * textCols + tc)];
-      if (!dirty) continue;
-      if (const auto& m = text_[static_cast<std::size_t>((row / down) * textCols + col / across)]) {
-        const bool first = col % across == 0 && row % down == (down - 1) / 2;
-        p.At(col, row) = first ? PictureCell{Cp437ToUnicode(m->code), m->fg, m->bg} : PictureCell{U' ', m->bg, m->bg};
-      } else {
-        p.At(col, row) = Blocks(g, col, row);
+  for (std::size_t i = 0; i < changed.size(); ++i) {
+    if (!changed[i]) continue;
+    const int textRow = static_cast<int>(i) / textCols, textCol = static_cast<int>(i) % textCols;
+    const auto& m = text_[i];
+    for (int row = textRow * down; row < (textRow + 1) * down; ++row)
+      for (int col = textCol * across; col < (textCol + 1) * across; ++col) {
+        if (m) {
+          const bool first = col % across == 0 && row % down == (down - 1) / 2;
+          p.At(col, row) = first ? PictureCell{Cp437ToUnicode(m->code), m->fg, m->bg} : PictureCell{U' ', m->bg, m->bg};
+        } else {
+          p.At(col, row) = Blocks(g, col, row);
+        }
       }
-    }
   }
   if (Shown() != &g) shown_ = g;
+  seen_ = &g;
+  seenVersion_ = g.Version();
   return p;
 }
 

@@ -41,6 +41,10 @@ struct BlockPicture {
 // Keeps the last picture and the screen it came from, so that a new frame
 // works out only the cells whose pixels changed (after moving the rest by
 // the rows the screen scrolled): an arcade frame changes a few of them.
+// Rows the screen says were not drawn on are not even compared: a screen
+// composed again at the same place is taken for the same one, drawn on
+// since, so one put in its place must count its versions on from the old
+// one's (as the machine's new screens do).
 class PictureComposer {
  public:
   explicit PictureComposer(BlockStyle style = BlockStyle::Half) : style_(style) {}
@@ -54,7 +58,7 @@ class PictureComposer {
  private:
   void Start(const GraphicsScreen& screen, int termCols, int termRows);
   void ScrollBy(int textRows, const GraphicsScreen& screen);
-  std::vector<bool> ChangedTextCells(const GraphicsScreen& screen, int scrolled) const;
+  std::vector<bool> ChangedTextCells(const GraphicsScreen& screen, int scrolled, bool rowsKnown) const;
   PictureCell Blocks(const GraphicsScreen& screen, int col, int row) const;
   const GlyphIndex& IndexFor(const Font& font);
 
@@ -63,6 +67,10 @@ class PictureComposer {
   // The one copy of the pixels kept: compared row by row, shifted by the
   // rows scrolled, rather than moved or copied twice a frame.
   std::optional<GraphicsScreen> shown_;
+  // The screen last composed and its version then: while it is the one
+  // composed again, its rows not drawn on since need no comparing.
+  const GraphicsScreen* seen_ = nullptr;
+  std::uint64_t seenVersion_ = 0;
   std::vector<std::optional<GlyphMatch>> text_;  // per text cell of the screen
   const Font* font_ = nullptr;
   std::unique_ptr<GlyphIndex> index_;

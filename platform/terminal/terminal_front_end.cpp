@@ -34,6 +34,7 @@
 #include "platform/terminal/colour_map.h"
 #include "platform/terminal/half_blocks.h"
 #include "platform/terminal/key_decode.h"
+#include "platform/terminal/picture_writer.h"
 #include "platform/terminal/screen_text.h"
 #include "platform/terminal/terminal_restore.h"
 
@@ -99,6 +100,45 @@ term::BlockStyle BlockStyleOfTerminal(bool utf8) {
                              "\"; it may be \"half\", \"quadrants\", \"sextants\" or \"braille\"");
   return term::ChooseBlockStyle(setting && *setting ? std::optional<std::string_view>(setting) : std::nullopt, utf8,
                                 BlockDrawingOfTerminal());
+}
+
+// A capability (as Capability() gives it) with its parameters filled in;
+// empty where the terminal has none.
+std::string Parameterised(const std::string& capability, int a, int b = 0) {
+  if (capability.empty()) return {};
+  return term::WithoutPadding(tiparm(capability.c_str(), a, b));
+}
+
+bool HasFlag(const char* name) { return tigetflag(const_cast<char*>(name)) > 0; }
+
+// setf and setb number the colours blue first, as DOS does.
+int SwapRedAndBlue(int colour) { return (colour & ~5) | ((colour & 1) << 2) | ((colour & 4) >> 2); }
+
+// The sequences the picture is written with, from the terminal's
+// description (curses has read it, with its own fixes for the terminal).
+term::PictureSequences PictureSequencesOfTerminal() {
+  term::PictureSequences s;
+  s.moveTo = [cup = Capability("cup")](int row, int col) { return Parameterised(cup, row, col); };
+  const std::string setaf = Capability("setaf"), setab = Capability("setab");
+  if (!setaf.empty() && !setab.empty()) {
+    s.foreground = [setaf](int c) { return Parameterised(setaf, c); };
+    s.background = [setab](int c) { return Parameterised(setab, c); };
+  } else {
+    s.foreground = [setf = Capability("setf")](int c) { return Parameterised(setf, SwapRedAndBlue(c)); };
+    s.background = [setb = Capability("setb")](int c) { return Parameterised(setb, SwapRedAndBlue(c)); };
+  }
+  if (std::string csr = Capability("csr"); !csr.empty())
+    s.scrollRegion = [csr](int top, int bottom) { return Parameterised(csr, top, bottom); };
+  if (std::string cuf = Capability("cuf"); !cuf.empty()) s.moveRight = [cuf](int n) { return Parameterised(cuf, n); };
+  if (std::string ech = Capability("ech"); !ech.empty()) s.eraseChars = [ech](int n) { return Parameterised(ech, n); };
+  s.normal = Capability("sgr0") + Capability("op");
+  s.bold = Capability("bold");
+  s.reverse = Capability("rev");
+  s.clear = Capability("clear");
+  s.scrollUp = Capability("ind");
+  s.erasesInBackground = HasFlag("bce");
+  s.lastCellScrolls = HasFlag("am") && !HasFlag("xenl");
+  return s;
 }
 
 // This ncurses sends what it has written at every cursor move until the
@@ -171,6 +211,20 @@ extern "C" void NoteResize(int) {
   errno = saved;
 }
 
+// Back from a stop (Ctrl-Z, then fg): curses draws its own screen again,
+// which is not the picture the game drew past it, so the whole screen is
+// drawn anew, as after a resize.
+volatile std::sig_atomic_t g_continued = 0;
+
+extern "C" void NoteContinued(int) {
+  const int saved = errno;
+  g_continued = 1;
+  if (g_resizePipe[1] >= 0) {
+    [[maybe_unused]] ssize_t n = write(g_resizePipe[1], "c", 1);
+  }
+  errno = saved;
+}
+
 // Input, modes and screen of one terminal, from construction to destruction.
 //
 // The terminal runs in cbreak mode rather than raw mode: Ctrl-C then still
@@ -192,6 +246,8 @@ class TerminalFrontEnd final : public FrontEnd {
 
  private:
   void DrawGraphics(const term::BlockPicture& next, bool all, std::uint64_t scrolled);
+  void TakeScreenBackForCurses();
+  void WriteOut(const std::string& bytes);
   bool LargeEnough() const { return LINES >= kScreenRows && COLS >= kScreenCols; }
   void WaitUntilLargeEnough();
   void ShowTooSmall();
@@ -200,7 +256,6 @@ class TerminalFrontEnd final : public FrontEnd {
   bool PlaceCursor();  // true when the cursor moved
   void HandleResize();
   cchar_t CellToCurses(const Cell& cell);
-  cchar_t PictureCellToCurses(const term::PictureCell& cell);
   cchar_t ToCurses(wchar_t ch, std::uint8_t fg, std::uint8_t bg);
   short PairFor(const term::CellLook& look);
   void SetUpColours();
@@ -215,7 +270,7 @@ class TerminalFrontEnd final : public FrontEnd {
   termios savedModes_{};
   bool haveSavedModes_ = false;
   std::optional<term::RestoreOnAnyExit> restore_;
-  struct sigaction previousResize_{};
+  struct sigaction previousResize_{}, previousContinue_{};
   bool utf8_ = false;
   std::optional<term::KeyDecoder> decoder_;
   std::deque<Key> keys_;  // decoded, not yet taken
@@ -234,7 +289,11 @@ class TerminalFrontEnd final : public FrontEnd {
   int cursorRow_ = -1, cursorCol_ = -1;  // where the cursor was last put
   bool showingGraphics_ = false;    // a picture is on the terminal, not the text screen
   term::PictureComposer composer_;  // its cells and the screen they show, worked out as it changes
-  term::BlockPicture shownBlocks_;  // its cells as the terminal has them
+  // Writes it, and knows what the terminal shows of it; made with the first
+  // picture, so a game that never shows one does not carry it.
+  std::optional<term::PictureWriter> picture_;
+  bool cursesScreenStale_ = false;  // the picture was written past curses, which must clear before it draws
+  std::string frameBytes_;  // one frame's bytes, kept so that a frame allocates nothing
 };
 
 TerminalFrontEnd::TerminalFrontEnd() {
@@ -255,6 +314,9 @@ TerminalFrontEnd::TerminalFrontEnd() {
   sigemptyset(&onResize.sa_mask);
   onResize.sa_flags = SA_RESTART;
   sigaction(SIGWINCH, &onResize, &previousResize_);
+  struct sigaction onContinue = onResize;
+  onContinue.sa_handler = NoteContinued;
+  sigaction(SIGCONT, &onContinue, &previousContinue_);
   screen_ = newterm(nullptr, stdout, stdin);
   if (screen_ == nullptr) {
     StopNotingResizes();
@@ -380,13 +442,6 @@ cchar_t TerminalFrontEnd::CellToCurses(const Cell& cell) {
   return ToCurses(ch, cell.fg, cell.bg);
 }
 
-// Outside UTF-8 the picture is half blocks and text, all in code page 437.
-cchar_t TerminalFrontEnd::PictureCellToCurses(const term::PictureCell& cell) {
-  if (utf8_) return ToCurses(static_cast<wchar_t>(cell.ch), cell.fg, cell.bg);
-  const std::uint8_t code = UnicodeToCp437(cell.ch).value_or('#');
-  return ToCurses(static_cast<wchar_t>(static_cast<unsigned char>(Cp437ToAscii(code))), cell.fg, cell.bg);
-}
-
 int TerminalFrontEnd::DrawChanged() {
   int drawn = 0;
   for (int r = 0; r < kScreenRows; ++r) {
@@ -421,6 +476,7 @@ void TerminalFrontEnd::Present(const TextScreen& screen) {
     showingGraphics_ = false;
     shownValid_ = false;
     werase(stdscr);
+    TakeScreenBackForCurses();
   }
   if (TakeResize()) {
     HandleResize();
@@ -439,7 +495,6 @@ void TerminalFrontEnd::Present(const TextScreen& screen) {
 
 void TerminalFrontEnd::RedrawAll() {
   if (showingGraphics_) {
-    clearok(curscr, TRUE);
     DrawGraphics(composer_.Compose(*composer_.Shown(), COLS, LINES), true, 0);
     return;
   }
@@ -469,45 +524,48 @@ void TerminalFrontEnd::PresentGraphics(const GraphicsScreen& screen) {
   DrawGraphics(next, fresh, scrolled);
 }
 
-// Draws the cells of the picture that differ from what the terminal shows.
-// When the picture scrolled by whole text rows, the terminal scrolls its
-// rows first (a few bytes instead of a screenful), so only the new bottom
-// rows and what else changed are drawn.
+// Draws the cells of the picture that differ from what the terminal shows,
+// past curses, in one write. When the picture scrolled by whole text rows,
+// the terminal scrolls its rows first (a few bytes instead of a screenful),
+// so only the new bottom rows and what else changed are drawn.
 void TerminalFrontEnd::DrawGraphics(const term::BlockPicture& next, bool all, std::uint64_t scrolled) {
-  const bool sameFrame = !all && shownBlocks_.cols == next.cols && shownBlocks_.rows == next.rows &&
-                         shownBlocks_.left == next.left && shownBlocks_.top == next.top;
-  const int scrollRows = kTextRows * next.scale;
-  if (!sameFrame) {
-    werase(stdscr);
-    shownBlocks_ = {};
-  } else if (scrolled > 0 && scrolled < static_cast<std::uint64_t>(kTextRows)) {
-    const int by = static_cast<int>(scrolled) * next.scale;
-    wsetscrreg(stdscr, next.top, next.top + scrollRows - 1);
-    scrollok(stdscr, TRUE);
-    idlok(stdscr, TRUE);
-    wscrl(stdscr, by);
-    scrollok(stdscr, FALSE);
-    wsetscrreg(stdscr, 0, LINES - 1);
-    auto& cells = shownBlocks_.cells;
-    const auto width = static_cast<std::size_t>(next.cols);
-    std::copy(cells.begin() + static_cast<long>(by * width), cells.begin() + static_cast<long>(scrollRows * width), cells.begin());
-    // The rows the scroll brought in hold the terminal's blank, not a picture cell.
-    std::fill(cells.begin() + static_cast<long>((scrollRows - by) * width), cells.begin() + static_cast<long>(scrollRows * width),
-              term::PictureCell{0, 255, 255});
-  }
-  const bool compare = sameFrame && !shownBlocks_.cells.empty();
-  for (int row = 0; row < next.rows; ++row)
-    for (int col = 0; col < next.cols; ++col) {
-      const term::PictureCell& cell = next.At(col, row);
-      if (compare && shownBlocks_.At(col, row) == cell) continue;
-      cchar_t cc = PictureCellToCurses(cell);
-      mvwadd_wch(stdscr, next.top + row, next.left + col, &cc);
+  if (!picture_) picture_.emplace(PictureSequencesOfTerminal(), colours_.mode, utf8_);
+  if (all) picture_->Forget();
+  frameBytes_.clear();
+  picture_->Write(next, scrolled, COLS, LINES, frameBytes_);
+  cursesScreenStale_ = true;
+  WriteOut(frameBytes_);
+}
+
+// Curses still holds the screen it drew last; after a picture it clears the
+// terminal and draws the whole of its own screen on its next update, and
+// the picture is drawn whole the next time.
+void TerminalFrontEnd::TakeScreenBackForCurses() {
+  if (picture_) picture_->Forget();
+  if (!cursesScreenStale_) return;
+  cursesScreenStale_ = false;
+  clearok(curscr, TRUE);
+}
+
+void TerminalFrontEnd::WriteOut(const std::string& bytes) {
+  std::size_t done = 0;
+  while (done < bytes.size()) {
+    const ssize_t n = write(outFd_, bytes.data() + done, bytes.size() - done);
+    if (n > 0) {
+      done += static_cast<std::size_t>(n);
+    } else if (n < 0 && errno == EINTR) {
+      continue;
+    } else if (n < 0 && errno == EAGAIN) {
+      pollfd out{outFd_, POLLOUT, 0};
+      poll(&out, 1, -1);
+    } else {
+      return;  // the terminal is gone: the key wait will say so
     }
-  shownBlocks_ = next;
-  wrefresh(stdscr);
+  }
 }
 
 void TerminalFrontEnd::ShowTooSmall() {
+  TakeScreenBackForCurses();
   werase(stdscr);
   char need[80], have[80];
   std::snprintf(need, sizeof need, "Goofhike II needs a terminal of at least %d x %d;", kScreenCols, kScreenRows);
@@ -564,22 +622,26 @@ void TerminalFrontEnd::HandleResize() {
 
 void TerminalFrontEnd::StopNotingResizes() {
   sigaction(SIGWINCH, &previousResize_, nullptr);
+  sigaction(SIGCONT, &previousContinue_, nullptr);
   for (int& fd : g_resizePipe) {
     close(fd);
     fd = -1;
   }
 }
 
-// The terminal's size now, taken into curses; true when it changed.
+// The terminal's size now, taken into curses; true when it changed, or the
+// game is back from a stop: the screen is then to be drawn whole.
 bool TerminalFrontEnd::TakeResize() {
-  if (!g_resized) return false;
+  if (!g_resized && !g_continued) return false;
+  const bool continued = g_continued;
   g_resized = 0;
+  g_continued = 0;
   char drain[64];
   while (read(g_resizePipe[0], drain, sizeof drain) > 0) {
   }
   winsize size{};
-  if (ioctl(outFd_, TIOCGWINSZ, &size) != 0 || size.ws_row == 0 || size.ws_col == 0) return false;
-  if (size.ws_row == LINES && size.ws_col == COLS) return false;
+  if (ioctl(outFd_, TIOCGWINSZ, &size) != 0 || size.ws_row == 0 || size.ws_col == 0) return continued;
+  if (size.ws_row == LINES && size.ws_col == COLS) return continued;
   resizeterm(size.ws_row, size.ws_col);
   return true;
 }
@@ -591,7 +653,7 @@ bool TerminalFrontEnd::TakeResize() {
 // rounded up to a millisecond: an arcade frame's deadline is kept by it.
 TerminalFrontEnd::Woke TerminalFrontEnd::WaitForInput(std::optional<Clock::duration> wait) {
   pollfd fds[2] = {{STDIN_FILENO, POLLIN, 0}, {g_resizePipe[0], POLLIN, 0}};
-  if (g_resized) return Woke::kResize;
+  if (g_resized || g_continued) return Woke::kResize;
   timespec timeout{};
   if (wait) {
     const auto ns = std::chrono::duration_cast<std::chrono::nanoseconds>(std::max(*wait, Clock::duration::zero())).count();
@@ -599,7 +661,7 @@ TerminalFrontEnd::Woke TerminalFrontEnd::WaitForInput(std::optional<Clock::durat
     timeout.tv_nsec = static_cast<long>(ns % 1000000000);
   }
   const int ready = ppoll(fds, 2, wait ? &timeout : nullptr, nullptr);
-  if (g_resized) return Woke::kResize;
+  if (g_resized || g_continued) return Woke::kResize;
   if (ready < 0) return errno == EINTR ? Woke::kInput : Woke::kTimeUp;
   if (ready == 0) return Woke::kTimeUp;
   if (fds[1].revents & POLLIN) {
@@ -671,6 +733,7 @@ void TerminalFrontEnd::SetCursorVisible(bool visible) {
   cursorVisible_ = visible;
   leaveok(stdscr, visible ? FALSE : TRUE);
   curs_set(visible ? 1 : 0);
+  if (showingGraphics_) return;  // curses would place it in a screen it no longer knows
   if (visible && havePresented_ && LargeEnough()) {
     cursorRow_ = cursorCol_ = -1;
     PlaceCursor();

@@ -6,7 +6,7 @@
 # it all up one row, a larger terminal shows finer blocks, the 320 x 200
 # screen fills the terminal (its text spread out), the text screen comes back whole, and quitting gives
 # the terminal back. Frames scrolled and drawn one by one end on the very
-# picture drawn whole.
+# picture drawn whole, which comes back whole after a stop.
 #
 #   graphics_tmux_test.sh GRAPHICS_PROBE
 #
@@ -83,6 +83,13 @@ wait_text whole 25 1 "frames done"
 capture whole >"$WORK/whole.txt"
 check framed same "$WORK/whole.txt"
 grep -q "▀" "$WORK/whole.txt" || fail whole "the frames drew no blocks"
+
+echo "== back from a stop (Ctrl-Z, then fg), the picture is drawn whole again"
+# What the terminal showed meanwhile is not the picture; SIGCONT says the game is back.
+printf '\033[H\033[2Jwritten over while stopped' >"$($T display-message -p -t framed '#{pane_tty}')"
+wait_somewhere framed "written over while stopped"
+kill -CONT "$(pgrep -P "$($T display-message -p -t framed '#{pane_pid}')" -x graphics_probe)"
+wait_for framed same "$WORK/whole.txt"
 
 echo "== a block style nobody knows is named and refused before the terminal is taken"
 start_session blocks <<EOF

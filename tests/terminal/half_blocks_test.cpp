@@ -193,6 +193,69 @@ TEST(HalfBlocksTest, AFrameWorkedOutFromTheLastIsTheWholeOne) {
   EXPECT_TRUE(framed.cells == HalfBlocks(g, 80, 25, BlockStyle::Quadrant).cells);
 }
 
+// Every way of drawing notes the rows it drew on: a frame composed from the
+// last one, which compares only those rows, is the frame worked out whole.
+struct DrawingCase {
+  const char* name;
+  void (*draw)(GraphicsScreen& g);
+};
+void PrintTo(const DrawingCase& c, std::ostream* os) { *os << c.name; }
+
+class DrawnRowsTest : public ::testing::TestWithParam<DrawingCase> {};
+
+TEST_P(DrawnRowsTest, AFrameComposedFromTheLastIsTheWholeOne) {
+  for (const ScreenMode mode : {ScreenMode::Graphics640x350, ScreenMode::Graphics320x200}) {
+    GraphicsScreen g(mode);
+    g.FilledBox(20, 20, 120, 60, 3);
+    g.Locate(24, 1);
+    g.Print("", true);  // the screen has scrolled before
+    PictureComposer composer(BlockStyle::Quadrant);
+    (void)composer.Compose(g, 80, 25);
+    (void)composer.Compose(g, 80, 25);  // the rows it knows now are all shown
+    GetParam().draw(g);
+    const BlockPicture framed = composer.Compose(g, 80, 25);
+    EXPECT_TRUE(framed.cells == HalfBlocks(g, 80, 25, BlockStyle::Quadrant).cells)
+        << (mode == ScreenMode::Graphics640x350 ? "640 x 350" : "320 x 200");
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EveryDrawing, DrawnRowsTest,
+    ::testing::Values(
+        DrawingCase{"a pixel", [](GraphicsScreen& g) { g.SetPixel(200, 150, 12); }},
+        DrawingCase{"the last pixel", [](GraphicsScreen& g) { g.SetPixel(g.Width() - 1, g.Height() - 1, 9); }},
+        DrawingCase{"a line down every row", [](GraphicsScreen& g) { g.Line(300, 0, 310, g.Height() - 1, 14); }},
+        DrawingCase{"a box across rows", [](GraphicsScreen& g) { g.Box(30, 40, 250, 130, 10); }},
+        DrawingCase{"a filled box off the top", [](GraphicsScreen& g) { g.FilledBox(50, -40, 90, 20, 5); }},
+        DrawingCase{"a filled box off the bottom", [](GraphicsScreen& g) { g.FilledBox(50, 180, 90, 400, 6); }},
+        DrawingCase{"a picture put back elsewhere",
+                    [](GraphicsScreen& g) { g.Draw(g.Capture(20, 20, 120, 60), 150, 100); }},
+        DrawingCase{"a picture half off the bottom",
+                    [](GraphicsScreen& g) { g.Draw(g.Capture(20, 20, 120, 60), 10, g.Height() - 15); }},
+        DrawingCase{"text", [](GraphicsScreen& g) {
+                      g.Locate(7, 3);
+                      g.Print("Stage 2");
+                    }},
+        DrawingCase{"text on row 25", [](GraphicsScreen& g) {
+                      g.Locate(25, 1);
+                      g.Print("frames done");
+                    }},
+        DrawingCase{"a star, then a scroll, then a ship", [](GraphicsScreen& g) {
+                      g.Locate(23, 9);
+                      g.Print(".", true);
+                      g.Print("", true);
+                      g.FilledBox(100, 100, 139, 129, 10);
+                    }},
+        DrawingCase{"two scrolls with drawing between", [](GraphicsScreen& g) {
+                      g.Locate(24, 1);
+                      g.Print("", true);
+                      g.SetPixel(5, 5, 13);
+                      g.Print("", true);
+                    }},
+        DrawingCase{"the screen cleared", [](GraphicsScreen& g) { g.Cls(); }},
+        DrawingCase{"a new screen in the old one's place",
+                    [](GraphicsScreen& g) { g = GraphicsScreen(g.Mode(), g.Version() + 1); }}));
+
 // A resized terminal is drawn from the screen the composer kept, which is
 // then the one a frame is compared with.
 TEST(HalfBlocksTest, TheKeptScreenWorkedOutForANewSizeIsTheWholeOne) {
