@@ -202,28 +202,24 @@ std::chrono::milliseconds EscapeDelay() {
 volatile std::sig_atomic_t g_resized = 0;
 int g_resizePipe[2] = {-1, -1};
 
-extern "C" void NoteResize(int) {
+// Notes a signal in its flag and wakes the key wait; safe in a handler.
+void NoteAndWake(volatile std::sig_atomic_t& flag) {
   const int saved = errno;
-  g_resized = 1;
+  flag = 1;
   if (g_resizePipe[1] >= 0) {
-    [[maybe_unused]] ssize_t n = write(g_resizePipe[1], "r", 1);
+    [[maybe_unused]] ssize_t n = write(g_resizePipe[1], "w", 1);
   }
   errno = saved;
 }
+
+extern "C" void NoteResize(int) { NoteAndWake(g_resized); }
 
 // Back from a stop (Ctrl-Z, then fg): curses draws its own screen again,
 // which is not the picture the game drew past it, so the whole screen is
 // drawn anew, as after a resize.
 volatile std::sig_atomic_t g_continued = 0;
 
-extern "C" void NoteContinued(int) {
-  const int saved = errno;
-  g_continued = 1;
-  if (g_resizePipe[1] >= 0) {
-    [[maybe_unused]] ssize_t n = write(g_resizePipe[1], "c", 1);
-  }
-  errno = saved;
-}
+extern "C" void NoteContinued(int) { NoteAndWake(g_continued); }
 
 // Input, modes and screen of one terminal, from construction to destruction.
 //
